@@ -1,0 +1,21 @@
+#pragma once
+// Manual and automatic block calculations (main-menu options 3 and 4).
+#include "shell/shell.h"
+
+namespace shell {
+
+struct BlockParameters {
+    double start = 0;
+    double end = 0;
+    double step = 0;
+};
+
+void runManualCalculation(Shell& shell, const platform::Key& key);
+void runBlockCalculation(Shell& shell, const platform::Key& key);
+
+BlockParameters readBlockParameters(Shell& shell);
+// Hands every table value to the hook of the current direction. Ends when the value passes the
+// end point, or when adding the step no longer changes it.
+void runBlockTable(Shell& shell, const BlockParameters& parameters);
+
+} // namespace shell

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers typed with an SI prefix letter ("4.7m", "10k"), the manual entry line and prompt,
+// and the " Invalid input " report.
+#include "shell/shell.h"
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// textToNumber of the text, times the factor of the first suffix letter found anywhere in it.
+// Never fails: a text without a number gives 0.
+double parseEngineeringNumber(std::string_view text, bool exaSuffix);
+double parseEngineeringNumber(const Shell& shell, std::string_view text);
+
+// Reads one line after "? " and leaves the cursor after the typed text; the first field.
+std::string readEntryLine(Shell& shell);
+void showEntryPrompt(Shell& shell);
+
+// " Invalid input " blinking at the cursor (and on paper with its line end), then a new line.
+void printInvalidInput(Shell& shell);
+
+} // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+// The calculator shell's settings for one run: direction, hard copy, scale, highlighted option.
+#include "platform/keys.h"
+
+namespace shell {
+
+enum class CalculationDirection { FromTemperature = 0, ToTemperature = 1 };
+
+struct ShellState {
+    CalculationDirection direction = CalculationDirection::FromTemperature;
+    int hardCopy = 0;      // 1: every calculation piece is echoed to the printer
+    int scaleIndex = 1;    // 1..4, an index into CalculatorProfile::scales
+    int currentOption = 1; // 1..8, the highlighted menu item
+    // The last key read by the menu loop; a manual calculation leaves its last entry text here.
+    platform::Key lastKey;
+};
+
+} // namespace shell
