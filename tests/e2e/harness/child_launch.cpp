@@ -1,0 +1,63 @@
+#include "tests/e2e/harness/child_launch.h"
+
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
+#include <utmp.h>
+
+extern char** environ;
+
+namespace e2e {
+
+std::vector<std::string>
+childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides) {
+    std::vector<std::pair<std::string, std::string>> all = {{"TERM", "xterm-256color"},
+                                                            {"LANG", "C.UTF-8"}};
+    all.insert(all.end(), overrides.begin(), overrides.end());
+    auto replaced = [&](std::string_view entry) {
+        if (entry.starts_with("LC_ALL=")) return true;
+        for (const auto& [name, value] : all)
+            if (entry.starts_with(name + "=")) return true;
+        return false;
+    };
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!replaced(*e)) env.emplace_back(*e);
+    for (const auto& [name, value] : all) env.push_back(name + "=" + value);
+    return env;
+}
+
+void resetSignals() {
+    for (int sig = 1; sig < NSIG; ++sig) std::signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void execProgram(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& env) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    ::execve(program.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+}
+
+pid_t launchInTerminal(const StartOptions& options, int slave, int master) {
+    // Everything the child needs is built before fork: after it only async-signal-safe calls.
+    std::vector<std::string> env = childEnvironment(options.env);
+    pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    if (pid > 0) return pid;
+    ::close(master);
+    resetSignals();
+    if (::login_tty(::dup(slave)) != 0) ::_exit(126);
+    if (!options.workingDir.empty() && ::chdir(options.workingDir.c_str()) != 0) ::_exit(126);
+    execProgram(options.program, options.args, env);
+}
+
+} // namespace e2e

@@ -1,0 +1,94 @@
+// The harness itself, checked against a plain shell whose output is known.
+#include "tests/e2e/harness/pty_session.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+StartOptions shell(std::string script) {
+    StartOptions options;
+    options.program = "/bin/sh";
+    options.args = {"-c", std::move(script)};
+    return options;
+}
+
+TEST(PtySession, ReadsTextColoursAndAttributesAtCells) {
+    PtySession s;
+    s.start(shell("printf '\\033[2;5H\\033[5;33;41m\\302\\265x\\033[0m'; sleep 5"));
+    ASSERT_TRUE(s.waitForText("µx", 2));
+    CellInfo c = s.cell(2, 5);
+    EXPECT_EQ(c.ch, U'µ');
+    EXPECT_EQ(c.fg, 3);
+    EXPECT_EQ(c.bg, 1);
+    EXPECT_TRUE(c.blink);
+    EXPECT_EQ(s.textAt(2, 5, 2), "µx");
+    EXPECT_EQ(s.cell(2, 7).fg, -1); // after the reset: the default colour
+    EXPECT_FALSE(s.cell(2, 7).blink);
+    EXPECT_EQ(s.rowText(2).size(), 80u + 1u); // 80 cells, µ takes two bytes
+}
+
+TEST(PtySession, SendsInputAndSeesTheEcho) {
+    PtySession s;
+    s.start(shell("read line; echo \"got:$line\"; sleep 5"));
+    s.send("hello" + key::enter());
+    EXPECT_TRUE(s.waitForText("got:hello"));
+}
+
+TEST(PtySession, ResizeReachesTheChild) {
+    PtySession s;
+    s.start(shell("stty size; read x; stty size; sleep 5"));
+    ASSERT_TRUE(s.waitForText("25 80"));
+    s.resize(30, 100);
+    s.send(key::enter());
+    EXPECT_TRUE(s.waitForText("30 100"));
+    EXPECT_EQ(s.cols(), 100);
+}
+
+TEST(PtySession, ReportsExitStatusAndSignal) {
+    struct Case {
+        const char* script;
+        int signal;
+        int exitCode;
+        int signalSent;
+    };
+    const Case cases[] = {{"exit 3", 0, 3, 0}, {"sleep 10", SIGTERM, -1, SIGTERM}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        PtySession s;
+        s.start(shell(c.script));
+        if (c.signalSent != 0) s.sendSignal(c.signalSent);
+        ExitResult end = s.waitExit();
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.exitCode, c.exitCode);
+        EXPECT_EQ(end.signal, c.signal);
+    }
+}
+
+TEST(PtySession, SeesModesChangedByTheChildAfterItEnded) {
+    PtySession s;
+    s.start(shell("stty raw -echo; exit 0"));
+    EXPECT_TRUE(s.waitExit().ended);
+    EXPECT_FALSE(s.initialTtyModes().empty());
+    EXPECT_NE(s.ttyModes(), s.initialTtyModes());
+}
+
+TEST(PtySession, CountsEveryByteReceived) {
+    PtySession s;
+    s.start(shell("printf '0123456789'; exit 0"));
+    s.waitExit();
+    EXPECT_GE(s.bytesReceived(), 10u);
+    EXPECT_LE(s.bytesReceived(), 12u);
+}
+
+TEST(RunWithoutTerminal, CapturesOutputAndStatusWithoutATerminal) {
+    CapturedRun run =
+        runWithoutTerminal("/bin/sh", {"-c", "test -t 0 || echo no-tty; echo oops >&2; exit 4"});
+    EXPECT_TRUE(run.exit.ended);
+    EXPECT_EQ(run.exit.exitCode, 4);
+    EXPECT_EQ(run.out, "no-tty\n");
+    EXPECT_EQ(run.err, "oops\n");
+}
+
+} // namespace
+} // namespace e2e
