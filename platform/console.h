@@ -107,8 +107,8 @@ class ConsoleServices {
     TextSurface& surface() { return surface_; }
 
     // Keys.
-    Key readKey();  // "" when no key waits; never blocks
-    Key waitKey();  // blocks (without spinning) until a key comes
+    Key readKey();                 // "" when no key waits; never blocks
+    Key waitKey();                 // blocks (without spinning) until a key comes
     Key waitKeyFor(int timeoutMs); // a key, or "" after timeoutMs
     // Shows prompt (and "? " when questionMark), reads a line edited with Backspace and ended
     // by Return (at most 255 characters); the cursor stays after the text unless newLineAfter.
@@ -140,6 +140,10 @@ class ConsoleServices {
 
   private:
     void putChar(unsigned char ch);
+    void nextRow();       // column 1 of the next row, scrolling below the last row
+    void eraseLastChar(); // steps the cursor back one cell (across a row start) and blanks it
+    void beginOutput();   // every output call starts here
+    Cell blankCell() const;
     void sendToPrinter(std::string_view piece, int columnAfter);
 
     TextSurface& surface_;
@@ -173,5 +177,6 @@ std::string readField(std::string_view text);
 void requestInterrupt(int signal);
 void throwIfInterrupted(); // throws ProgramExit{128 + signal, signal} once a signal came
 bool interruptPending();
+void clearInterrupt(); // forgets a pending signal (tests, and a program that chose to go on)
 
 } // namespace platform

@@ -22,7 +22,7 @@ class ScriptedKeys : public ConsoleBackend {
     Key waitKey(int timeoutMs) override;
 
     void push(const Key& key);
-    void type(std::string_view text); // each character a key (cp437 bytes)
+    void type(std::string_view text);     // each character a key (cp437 bytes)
     void typeLine(std::string_view text); // the text, then Return
     std::size_t pending() const { return keys_.size(); }
     int presents() const { return presents_; }

@@ -20,11 +20,21 @@ constexpr int Down = 80;
 constexpr int Left = 75;
 constexpr int Right = 77;
 
-inline Key extended(int scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
-inline Key functionKey(int n) { return extended(F1 + n - 1); } // n = 1..10
-inline Key character(char c) { return Key(1, c); }
-inline bool isExtended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
-inline int scanCode(const Key& k) { return isExtended(k) ? static_cast<unsigned char>(k[1]) : -1; }
+inline Key extended(int scanCode) {
+    return Key{'\0', static_cast<char>(scanCode)};
+}
+inline Key functionKey(int n) {
+    return extended(F1 + n - 1);
+} // n = 1..10
+inline Key character(char c) {
+    return Key(1, c);
+}
+inline bool isExtended(const Key& k) {
+    return k.size() == 2 && k[0] == '\0';
+}
+inline int scanCode(const Key& k) {
+    return isExtended(k) ? static_cast<unsigned char>(k[1]) : -1;
+}
 } // namespace keys
 
 } // namespace platform

@@ -17,7 +17,7 @@ class ScreenGrid : public TextSurface {
     void scrollUp(Cell blank) override;
     void clear(Cell blank) override;
 
-    const Cell& at(int row, int column) const; // 1-based
+    const Cell& at(int row, int column) const; // 1-based; a blank cell outside the grid
     std::string rowText(int row) const;        // the row's code page 437 characters
     // Counts every change, so a back end can tell whether there is anything new to send.
     std::uint64_t changeCount() const { return changes_; }

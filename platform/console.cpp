@@ -1,0 +1,187 @@
+// The text screen and the keys of ConsoleServices.
+#include "platform/console.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform {
+
+namespace {
+
+std::uint64_t monotonicNs() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Long output is sent at most this often, so it scrolls visibly without a frame per line.
+constexpr std::uint64_t framePeriodNs = 16'000'000;
+
+constexpr int maxLineLength = 255;
+
+} // namespace
+
+ConsoleServices::ConsoleServices(TextSurface& surface, ConsoleBackend& backend,
+                                 PrinterPort& printer, SystemClock& clock,
+                                 std::filesystem::path dataFolder)
+    : surface_(surface), backend_(backend), printer_(printer), clock_(clock),
+      dataFolder_(std::move(dataFolder)) {}
+
+Cell ConsoleServices::blankCell() const {
+    return Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+}
+
+void ConsoleServices::beginOutput() {
+    throwIfInterrupted();
+    presentIfDue();
+}
+
+void ConsoleServices::nextRow() {
+    cursor_.column = 1;
+    if (cursor_.row < surface_.rows()) {
+        ++cursor_.row;
+    } else {
+        surface_.scrollUp(blankCell());
+    }
+    dirty_ = true;
+}
+
+void ConsoleServices::putChar(unsigned char ch) {
+    if (cursor_.column > surface_.columns()) nextRow();
+    Cell cell = blankCell();
+    cell.ch = ch;
+    surface_.put(cursor_.row, cursor_.column, cell);
+    ++cursor_.column;
+    dirty_ = true;
+}
+
+void ConsoleServices::eraseLastChar() {
+    if (cursor_.column > 1) {
+        --cursor_.column;
+    } else if (cursor_.row > 1) {
+        --cursor_.row;
+        cursor_.column = surface_.columns();
+    } else {
+        return;
+    }
+    surface_.put(cursor_.row, cursor_.column, blankCell());
+    dirty_ = true;
+}
+
+void ConsoleServices::clearScreen() {
+    beginOutput();
+    surface_.clear(blankCell());
+    cursor_.row = 1;
+    cursor_.column = 1;
+    dirty_ = true;
+}
+
+void ConsoleServices::moveCursor(std::optional<int> row, std::optional<int> column) {
+    beginOutput();
+    if (row) cursor_.row = std::clamp(*row, 1, surface_.rows());
+    if (column) cursor_.column = std::clamp(*column, 1, surface_.columns());
+    dirty_ = true;
+}
+
+void ConsoleServices::setColour(std::optional<int> foreground, std::optional<int> background) {
+    beginOutput();
+    if (foreground) fg_ = std::clamp(*foreground, 0, 31);
+    if (background) bg_ = std::clamp(*background, 0, 15);
+}
+
+void ConsoleServices::showCursor(bool visible) {
+    beginOutput();
+    cursor_.visible = visible;
+    dirty_ = true;
+}
+
+void ConsoleServices::printText(std::string_view text) {
+    beginOutput();
+    const auto length = static_cast<int>(std::min<std::size_t>(text.size(), 1u << 30));
+    const int room = surface_.columns() - cursor_.column + 1;
+    if (length > room && length <= surface_.columns() && cursor_.column > 1) nextRow();
+    for (char ch : text) putChar(static_cast<unsigned char>(ch));
+}
+
+void ConsoleServices::newLine() {
+    beginOutput();
+    nextRow();
+}
+
+void ConsoleServices::tabTo(int column) {
+    beginOutput();
+    column = std::clamp(column, 1, surface_.columns());
+    if (cursor_.column > column) nextRow();
+    while (cursor_.column < column) putChar(' ');
+}
+
+void ConsoleServices::printNumber(double value) {
+    printText(numberToText(value) + " ");
+}
+
+void ConsoleServices::presentIfDue() {
+    if (!dirty_) return;
+    if (monotonicNs() - lastPresentNs_ >= framePeriodNs) present();
+}
+
+void ConsoleServices::present() {
+    backend_.present(cursor_);
+    dirty_ = false;
+    lastPresentNs_ = monotonicNs();
+}
+
+Key ConsoleServices::readKey() {
+    throwIfInterrupted();
+    if (dirty_) present();
+    return backend_.waitKey(0);
+}
+
+Key ConsoleServices::waitKey() {
+    throwIfInterrupted();
+    present();
+    for (;;) {
+        Key key = backend_.waitKey(-1);
+        throwIfInterrupted();
+        if (!key.empty()) return key;
+    }
+}
+
+Key ConsoleServices::waitKeyFor(int timeoutMs) {
+    throwIfInterrupted();
+    present();
+    const std::uint64_t deadline =
+        monotonicNs() + static_cast<std::uint64_t>(std::max(timeoutMs, 0)) * 1'000'000u;
+    for (;;) {
+        const std::uint64_t now = monotonicNs();
+        const auto leftMs = now >= deadline ? 0 : static_cast<int>((deadline - now) / 1'000'000u);
+        Key key = backend_.waitKey(leftMs);
+        throwIfInterrupted();
+        if (!key.empty() || leftMs == 0) return key;
+    }
+}
+
+std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark,
+                                      bool newLineAfter) {
+    printText(prompt);
+    if (questionMark) printText("? ");
+    std::string line;
+    for (;;) {
+        const Key key = waitKey();
+        if (keys::isExtended(key) || key.size() != 1) continue;
+        const auto ch = static_cast<unsigned char>(key[0]);
+        if (ch == keys::Return) break;
+        if (ch == keys::Backspace || ch == 127) {
+            if (line.empty()) continue;
+            line.pop_back();
+            beginOutput();
+            eraseLastChar();
+        } else if (ch >= 32 && line.size() < maxLineLength) {
+            line.push_back(static_cast<char>(ch));
+            printText(std::string_view(&key[0], 1));
+        }
+    }
+    if (newLineAfter) newLine();
+    return line;
+}
+
+} // namespace platform

@@ -1,0 +1,201 @@
+// Number texts: numberToText, formatNumber, textToNumber, readField.
+#include "platform/console.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Fixed notation for decimal exponents in this range, exponential form outside it.
+constexpr int smallestFixedExponent = -10;
+constexpr int largestFixedExponent = 14;
+constexpr int significantDigits = 15;
+
+// The value rounded to 15 significant digits: its digits without trailing zeros and the
+// decimal exponent of the first one.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal toDecimal(double magnitude) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, magnitude);
+    const std::string_view text(buffer);
+    const std::size_t e = text.find('e');
+    Decimal decimal;
+    decimal.digits.push_back(text[0]);
+    decimal.digits.append(text.substr(2, e - 2));
+    decimal.exponent = std::atoi(buffer + e + 1);
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+    return decimal;
+}
+
+std::string fixedForm(const Decimal& d) {
+    if (d.exponent < 0)
+        return "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    const auto integerDigits = static_cast<std::size_t>(d.exponent + 1);
+    std::string text = d.digits.substr(0, integerDigits);
+    if (text.size() < integerDigits) text.append(integerDigits - text.size(), '0');
+    if (d.digits.size() > integerDigits) text += "." + d.digits.substr(integerDigits);
+    return text;
+}
+
+std::string exponentialForm(const Decimal& d) {
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    const int magnitude = std::abs(d.exponent);
+    text += d.exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10) text += '0';
+    return text + std::to_string(magnitude);
+}
+
+// The value with `decimals` places, correctly rounded ("1234.50"); finite values only.
+std::string fixedPlaces(double magnitude, int decimals) {
+    const int size = std::snprintf(nullptr, 0, "%.*f", decimals, magnitude);
+    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, magnitude);
+    return std::string(buffer.data(), static_cast<std::size_t>(size));
+}
+
+std::string groupByThree(std::string_view digits) {
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
+}
+
+struct NumberPattern {
+    int width = 0;
+    int decimals = 0;
+    bool point = false;
+    bool plus = false;
+    bool commas = false;
+};
+
+NumberPattern parsePattern(std::string_view pattern) {
+    NumberPattern p;
+    p.width = static_cast<int>(pattern.size());
+    const std::size_t point = pattern.find('.');
+    p.point = point != std::string_view::npos;
+    const std::string_view before = pattern.substr(0, point);
+    p.plus = before.find('+') != std::string_view::npos;
+    p.commas = before.find(',') != std::string_view::npos;
+    if (p.point) {
+        for (char ch : pattern.substr(point + 1)) p.decimals += ch == '#' ? 1 : 0;
+    }
+    return p;
+}
+
+std::string signText(const NumberPattern& p, bool negative) {
+    if (negative) return "-";
+    return p.plus ? "+" : "";
+}
+
+bool isDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// Reads digits from text[pos]; returns them.
+std::string_view digitsAt(std::string_view text, std::size_t& pos) {
+    const std::size_t start = pos;
+    while (pos < text.size() && isDigit(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+}
+
+// Reads an exponent ("E-12", "d+3") at text[pos]; nothing is taken without a digit. The value
+// saturates far beyond the range of a double.
+int exponentAt(std::string_view text, std::size_t& pos) {
+    std::size_t p = pos;
+    if (p >= text.size()) return 0;
+    const char letter = text[p];
+    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return 0;
+    ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+    const std::string_view digits = digitsAt(text, p);
+    if (digits.empty()) return 0;
+    pos = p;
+    int value = 0;
+    for (char ch : digits) value = std::min(value * 10 + (ch - '0'), 100'000);
+    return negative ? -value : value;
+}
+
+// The decimal exponent of the first significant digit plus one (0 for "0.5", 3 for "123").
+long magnitudeOf(std::string_view integer, std::string_view fraction, int exponent) {
+    const std::size_t firstInteger = integer.find_first_not_of('0');
+    if (firstInteger != std::string_view::npos) {
+        return static_cast<long>(integer.size() - firstInteger) + exponent;
+    }
+    const std::size_t firstFraction = fraction.find_first_not_of('0');
+    if (firstFraction == std::string_view::npos) return 0;
+    return -static_cast<long>(firstFraction) + exponent;
+}
+
+} // namespace
+
+std::string numberToText(double value) {
+    if (std::isnan(value)) return " NaN";
+    const std::string sign = value < 0 ? "-" : " ";
+    if (std::isinf(value)) return sign + "Inf";
+    if (value == 0) return " 0";
+    const Decimal decimal = toDecimal(std::fabs(value));
+    const bool fixed =
+        decimal.exponent >= smallestFixedExponent && decimal.exponent <= largestFixedExponent;
+    return sign + (fixed ? fixedForm(decimal) : exponentialForm(decimal));
+}
+
+std::string formatNumber(std::string_view pattern, double value) {
+    const NumberPattern p = parsePattern(pattern);
+    if (std::isnan(value)) return "%NaN";
+    if (std::isinf(value)) return "%" + signText(p, value < 0) + "Inf";
+    const std::string digits = fixedPlaces(std::fabs(value), p.decimals);
+    const std::size_t point = digits.find('.');
+    const std::string integer = digits.substr(0, point);
+    std::string body = signText(p, value < 0) + (p.commas ? groupByThree(integer) : integer);
+    if (p.point) body += point == std::string::npos ? "." : digits.substr(point);
+    if (static_cast<int>(body.size()) > p.width) return "%" + body;
+    return std::string(static_cast<std::size_t>(p.width) - body.size(), ' ') + body;
+}
+
+double textToNumber(std::string_view text) {
+    std::size_t pos = text.find_first_not_of(" \t");
+    if (pos == std::string_view::npos) return 0;
+    bool negative = false;
+    if (text[pos] == '+' || text[pos] == '-') negative = text[pos++] == '-';
+    const std::string_view integer = digitsAt(text, pos);
+    std::string_view fraction;
+    if (pos < text.size() && text[pos] == '.') fraction = digitsAt(text, ++pos);
+    if (integer.empty() && fraction.empty()) return 0;
+    const int exponent = exponentAt(text, pos);
+
+    std::string accepted = "0";
+    accepted.append(integer);
+    accepted += ".";
+    accepted.append(fraction.empty() ? std::string_view("0") : fraction);
+    accepted += "e" + std::to_string(exponent);
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(accepted.data(), accepted.data() + accepted.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        value = magnitudeOf(integer, fraction, exponent) > 0 ? DBL_MAX : 0.0;
+    } else if (error != std::errc{}) {
+        value = 0;
+    }
+    return negative ? -value : value;
+}
+
+std::string readField(std::string_view text) {
+    return std::string(text.substr(0, text.find(',')));
+}
+
+} // namespace platform
