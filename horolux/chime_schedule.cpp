@@ -1,0 +1,48 @@
+#include "horolux/chime_schedule.h"
+
+#include "platform/console.h"
+
+namespace horolux {
+
+ChimeTunes loadChimeTunes() {
+    ChimeTunes tunes;
+    tunes[3] = "mb ml t90 o1 l4 fagc.p6";
+    tunes[2] = "mb ml t90 o1 l4 fgaf.p6";
+    tunes[1] = "mb ml t90 o1 l4 afgc.p6";
+    tunes[0] = "mb ml t90 o1 l4 cgaf1p1";
+    tunes[4] = "mb ms t60 o1 l1 a";
+    return tunes;
+}
+
+std::vector<std::string> hourChime(const ChimeTunes& tunes) {
+    return {tunes[3], tunes[2], tunes[1], tunes[0]};
+}
+
+std::vector<std::string> strikes(const ChimeTunes& tunes, int count) {
+    return std::vector<std::string>(static_cast<std::size_t>(count > 0 ? count : 0), tunes[4]);
+}
+
+std::vector<std::string> quarterChime(const ChimeTunes& tunes) {
+    return {tunes[0]};
+}
+
+std::vector<std::string> chimeDemo(const ChimeTunes& tunes) {
+    auto queued = hourChime(tunes);
+    for (auto& strike : strikes(tunes, 3)) queued.push_back(std::move(strike));
+    return queued;
+}
+
+std::vector<std::string> chimesDue(const ChimeTunes& tunes, std::string_view minuteText,
+                                   std::string_view secondText, std::string_view displayHour,
+                                   int chimesOn) {
+    if (chimesOn != 1) return {};
+    if (minuteText == "59" && secondText == "41") return hourChime(tunes);
+    if (minuteText == "00" && secondText == "00") {
+        return strikes(tunes, static_cast<int>(platform::textToNumber(displayHour)));
+    }
+    const bool quarter = minuteText == "15" || minuteText == "30" || minuteText == "45";
+    if (quarter && secondText == "00") return quarterChime(tunes);
+    return {};
+}
+
+} // namespace horolux

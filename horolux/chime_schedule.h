@@ -1,0 +1,30 @@
+#pragma once
+// The chimes of a striking clock: a phrase at the quarter hours, a four-phrase chime from
+// 19 seconds before the hour, and on the hour one strike for each hour of the 12-hour clock.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace horolux {
+
+// chimeTunes[0] is tune 1 (the quarter phrase, also the last phrase of the hour chime),
+// [1] to [3] tunes 2 to 4, [4] tune 5 (one strike).
+using ChimeTunes = std::array<std::string, 5>;
+ChimeTunes loadChimeTunes();
+
+// Plays in whatever note length is current: it sets none of its own.
+inline constexpr std::string_view alarmTune =
+    "mb ml t120 o1 c<bagfedc>c<bagfedc>c<afdb>c<gedc>c<bagfedc.";
+
+std::vector<std::string> hourChime(const ChimeTunes& tunes); // tunes 4, 3, 2, 1
+std::vector<std::string> strikes(const ChimeTunes& tunes, int count);
+std::vector<std::string> quarterChime(const ChimeTunes& tunes);
+std::vector<std::string> chimeDemo(const ChimeTunes& tunes); // hour chime and three strikes
+
+// The tunes due at a new second, in the order they are queued: nothing unless chimesOn is +1.
+std::vector<std::string> chimesDue(const ChimeTunes& tunes, std::string_view minuteText,
+                                   std::string_view secondText, std::string_view displayHour,
+                                   int chimesOn);
+
+} // namespace horolux

@@ -1,0 +1,24 @@
+#pragma once
+// Everything the clock keeps for the whole run; nothing of it is stored on disk.
+#include "horolux/chime_schedule.h"
+#include "horolux/time_words.h"
+
+#include <string>
+
+namespace horolux {
+
+struct ClockState {
+    int chimesOn = 1;         // +1 chimes on, -1 off; F3 flips it
+    std::string reminderTime; // a time text, or anything that never equals one: no reminder
+    std::string reminderMessage;
+    bool reminderMatched = false; // the reminder time was seen on the last pass: it has sounded
+    int lastSecondAngle = 0;      // the angles at which the hands were last drawn; kept by restarts
+    int lastMinuteAngle = 0;
+    int lastHourAngle = 0;
+    WordTables words;
+    std::string minuteHandShape;
+    std::string hourHandShape;
+    ChimeTunes chimeTunes;
+};
+
+} // namespace horolux

@@ -1,0 +1,50 @@
+#include "horolux/time_words.h"
+
+#include "platform/console.h"
+
+namespace horolux {
+namespace {
+
+constexpr std::array<std::string_view, 29> wordList = {
+    " ",        "one ",     "two ",       "three ",    "four ",     "five ",
+    "six ",     "seven ",   "eight ",     "nine ",     "ten ",      "eleven ",
+    "twelve ",  "ten ",     "eleven ",    "twelve ",   "thirteen ", "fourteen ",
+    "fifteen ", "sixteen ", "seventeen ", "eighteen ", "nineteen ", " ",
+    "ten ",     "twenty ",  "thirty ",    "forty ",    "fifty "};
+
+constexpr std::string_view trailingBlanks = "                "; // 16
+
+int digitValue(char c) {
+    return c - '0';
+}
+
+} // namespace
+
+WordTables loadWordTables() {
+    WordTables words;
+    auto next = wordList.begin();
+    for (auto& word : words.hourWords) word = *next++;
+    for (auto& word : words.teenWords) word = *next++;
+    for (auto& word : words.tensWords) word = *next++;
+    return words;
+}
+
+std::string timeInWords(const WordTables& words, std::string_view displayHour,
+                        std::string_view minuteText, std::string_view meridiem) {
+    const auto h = static_cast<std::size_t>(platform::textToNumber(displayHour));
+    const int t = digitValue(minuteText.at(0));
+    const auto u = static_cast<std::size_t>(digitValue(minuteText.at(1)));
+    std::string line = words.hourWords.at(h);
+    if (t > 1) line += words.tensWords.at(static_cast<std::size_t>(t));
+    if (t == 0 && u == 0) {
+        line += "o'clock ";
+    } else {
+        line += t == 1 ? words.teenWords.at(u) : words.hourWords.at(u);
+    }
+    line += meridiem;
+    line += trailingBlanks;
+    line[0] = static_cast<char>(line[0] - 32);
+    return line;
+}
+
+} // namespace horolux
