@@ -1,0 +1,19 @@
+#include "ohmtrak/input_range.h"
+
+#include "ohmtrak/single_precision.h"
+
+namespace ohmtrak {
+
+float rangeMargin(float lowest, float highest) {
+    return toSingle((static_cast<double>(highest) - lowest) / 20);
+}
+
+RangeCheck checkRange(double value, float lowest, float highest) {
+    const double margin = rangeMargin(lowest, highest);
+    const bool accepted = value >= lowest - margin && value <= highest + margin;
+    if (!accepted) return RangeCheck::Invalid;
+    if (value < lowest || value > highest) return RangeCheck::OutOfRange;
+    return RangeCheck::Inside;
+}
+
+} // namespace ohmtrak
