@@ -23,9 +23,10 @@ constexpr int Right = 77;
 inline Key extended(int scanCode) {
     return Key{'\0', static_cast<char>(scanCode)};
 }
+// n = 1..10
 inline Key functionKey(int n) {
     return extended(F1 + n - 1);
-} // n = 1..10
+}
 inline Key character(char c) {
     return Key(1, c);
 }

@@ -56,12 +56,32 @@ std::string exponentialForm(const Decimal& d) {
     return text + std::to_string(magnitude);
 }
 
-// The value with `decimals` places, correctly rounded ("1234.50"); finite values only.
-std::string fixedPlaces(double magnitude, int decimals) {
+// The value with `decimals` places, correctly rounded to nearest ("1234.50"); finite values.
+std::string printFixed(double magnitude, int decimals) {
     const int size = std::snprintf(nullptr, 0, "%.*f", decimals, magnitude);
     std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
     std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, magnitude);
     return std::string(buffer.data(), static_cast<std::size_t>(size));
+}
+
+// Whether the exact value lies halfway between two texts with `decimals` places. Every double
+// has a finite decimal expansion of at most 1074 places, so the long form is exact.
+bool isHalfway(double magnitude, int decimals) {
+    constexpr int exactPlaces = 1100;
+    const std::string exact = printFixed(magnitude, decimals + exactPlaces);
+    const std::size_t tail = exact.size() - exactPlaces;
+    return exact[tail] == '5' && exact.find_first_not_of('0', tail + 1) == std::string::npos;
+}
+
+// Like printFixed, but a value exactly halfway rounds away from zero (42.5 gives "43", as on
+// paper), not to the even neighbour.
+std::string fixedPlaces(double magnitude, int decimals) {
+    const std::string probe = printFixed(magnitude, decimals + 20);
+    const std::string_view tail = std::string_view(probe).substr(probe.size() - 20);
+    if (tail == "50000000000000000000" && isHalfway(magnitude, decimals)) {
+        magnitude = std::nextafter(magnitude, DBL_MAX);
+    }
+    return printFixed(magnitude, decimals);
 }
 
 std::string groupByThree(std::string_view digits) {

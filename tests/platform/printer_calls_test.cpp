@@ -1,0 +1,88 @@
+#include "platform/headless.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(PrinterCalls, PiecesAndColumn) {
+    HeadlessConsole h;
+    h.console.printerText("Type K");
+    EXPECT_EQ(h.console.printerColumn(), 7);
+    h.console.printerTab(20);
+    h.console.printerNumber(-1.5);
+    h.console.printerTab(10); // past column 10: a line end, then spaces
+    h.console.printerText("x");
+    h.console.printerTab(11); // already there: nothing
+    h.console.printerNewLine();
+    h.console.printerLine("end");
+    const std::vector<std::string> expected = {
+        "Type K", std::string(13, ' '), "-1.5 ", "\n" + std::string(9, ' '), "x", "\n", "end\n"};
+    EXPECT_EQ(h.printer.pieces(), expected);
+    EXPECT_EQ(h.console.printerColumn(), 1);
+}
+
+TEST(PrinterCalls, ColumnAfterATextWithALineEnd) {
+    HeadlessConsole h;
+    h.console.printerText("abc\nde");
+    EXPECT_EQ(h.console.printerColumn(), 3);
+}
+
+TEST(ErrorHandler, RetryCompletesThePiece) {
+    HeadlessConsole h;
+    std::vector<int> seen;
+    h.console.registerErrorHandler([&](ConsoleServices& c, int error) {
+        seen.push_back(error);
+        EXPECT_EQ(c.lastError(), error);
+    });
+    h.console.printerText("one ");
+    h.printer.failNext(2, 27);
+    h.console.printerText("two ");
+    h.console.printerNewLine();
+    EXPECT_EQ(seen, (std::vector<int>{27, 27}));
+    EXPECT_EQ(h.printer.text(), "one two \n");
+    EXPECT_EQ(h.console.printerColumn(), 1);
+}
+
+struct BackToMenu {};
+
+TEST(ErrorHandler, AThrowingHandlerUnwindsAndLeavesTheColumn) {
+    HeadlessConsole h;
+    int calls = 0;
+    h.console.registerErrorHandler([&](ConsoleServices&, int) {
+        ++calls;
+        throw BackToMenu{};
+    });
+    h.console.printerText("ab");
+    h.printer.failNext(1, 68);
+    EXPECT_THROW(h.console.printerText("cd"), BackToMenu);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(h.console.lastError(), 68);
+    EXPECT_EQ(h.console.printerColumn(), 3);
+    EXPECT_EQ(h.printer.text(), "ab");
+}
+
+TEST(ErrorHandler, WithoutAHandlerTheProgramEnds) {
+    HeadlessConsole h;
+    h.printer.failNext(1, 25);
+    try {
+        h.console.printerText("x");
+        ADD_FAILURE() << "no exit";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.status, 1);
+        EXPECT_EQ(exit.signal, 0);
+    }
+    EXPECT_EQ(h.console.lastError(), 25);
+}
+
+TEST(ErrorHandler, RaiseErrorRunsTheHandler) {
+    HeadlessConsole h;
+    int got = 0;
+    h.console.registerErrorHandler([&](ConsoleServices&, int error) { got = error; });
+    h.console.raiseError(57);
+    EXPECT_EQ(got, 57);
+    EXPECT_EQ(h.console.lastError(), 57);
+}
+
+} // namespace
+} // namespace platform
