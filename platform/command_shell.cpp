@@ -1,12 +1,145 @@
-// The command shell's built-ins: TYPE, COPY ... PRN, TIME and DATE.
+// The command shell's built-ins: TYPE, COPY ... PRN, TIME and DATE. Nothing is handed to a
+// system shell: these are the only commands the programs give.
 #include "platform/console.h"
+#include "platform/data_files.h"
+#include "platform/time_date_texts.h"
+
+#include <vector>
 
 namespace platform {
 
+namespace {
+
+constexpr int tabWidth = 8;
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> result;
+    std::size_t pos = 0;
+    while ((pos = line.find_first_not_of(" \t", pos)) != std::string_view::npos) {
+        const std::size_t end = line.find_first_of(" \t", pos);
+        result.emplace_back(line.substr(pos, end - pos));
+        pos = end;
+    }
+    return result;
+}
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& ch : result) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return result;
+}
+
+void sayLine(ConsoleServices& console, std::string_view text) {
+    console.printText(text);
+    console.newLine();
+}
+
+// The file's lines in code page 437, or empty after saying "File not found".
+std::optional<std::vector<std::string>> readDataFile(ConsoleServices& console,
+                                                     std::string_view name) {
+    const auto path = resolveDataFile(console.dataFolder(), name);
+    const auto text = path ? readTextAsCp437(*path) : std::nullopt;
+    if (!text) {
+        sayLine(console, "File not found");
+        return std::nullopt;
+    }
+    return splitLines(*text);
+}
+
+// Tabs become spaces up to the next multiple of eight, counted from `column`.
+std::string expandTabs(std::string_view line, int column) {
+    std::string out;
+    for (char ch : line) {
+        if (ch != '\t') {
+            out.push_back(ch);
+            continue;
+        }
+        const int pad = tabWidth - (column + static_cast<int>(out.size()) - 1) % tabWidth;
+        out.append(static_cast<std::size_t>(pad), ' ');
+    }
+    return out;
+}
+
+void typeFile(ConsoleServices& console, std::string_view name) {
+    const auto lines = readDataFile(console, name);
+    if (!lines) return;
+    for (const std::string& line : *lines) {
+        // Character by character, as a stream: a long line wraps where the row ends.
+        for (char ch : expandTabs(line, 1)) console.printText(std::string_view(&ch, 1));
+        console.newLine();
+    }
+}
+
+void copyToPrinter(ConsoleServices& console, std::string_view name) {
+    const auto lines = readDataFile(console, name);
+    if (!lines) return;
+    for (const std::string& line : *lines) {
+        console.printerText(expandTabs(line, 1));
+        console.printerNewLine();
+    }
+    sayLine(console, "        1 file(s) copied");
+}
+
+bool isPrinterName(std::string_view name) {
+    const std::string n = upper(name);
+    return n == "PRN" || n == "PRN:" || n == "LPT1" || n == "LPT1:";
+}
+
+// Asks until the answer is empty (keep), valid (set) or refused (say why).
+template <typename Parse, typename Set>
+void askAndSet(ConsoleServices& console, std::string_view prompt, std::string_view invalid,
+               std::string_view firstAnswer, Parse parse, Set set) {
+    std::string answer(firstAnswer);
+    bool asked = !answer.empty();
+    for (;;) {
+        if (!asked) answer = console.readLine(prompt, false, true);
+        asked = false;
+        if (answer.find_first_not_of(' ') == std::string::npos) return;
+        const auto value = parse(answer);
+        if (!value) {
+            sayLine(console, invalid);
+            continue;
+        }
+        const std::string refusal = set(*value);
+        if (!refusal.empty()) sayLine(console, refusal);
+        return;
+    }
+}
+
+void timeCommand(ConsoleServices& console, std::string_view answer) {
+    SystemClock& clock = console.systemClock();
+    sayLine(console, "Current time is " + timeText(clock.now()));
+    askAndSet(console, "Enter new time: ", "Invalid time", answer, parseTimeAnswer,
+              [&clock](const TimeOfDay& t) { return clock.setTime(t.hour, t.minute, t.second); });
+}
+
+void dateCommand(ConsoleServices& console, std::string_view answer) {
+    SystemClock& clock = console.systemClock();
+    sayLine(console, "Current date is " + dateText(clock.now()));
+    askAndSet(console, "Enter new date (mm-dd-yy): ", "Invalid date", answer, parseDateAnswer,
+              [&clock](const CalendarDate& d) { return clock.setDate(d.year, d.month, d.day); });
+}
+
+} // namespace
+
 void ConsoleServices::runCommand(std::string_view line) {
-    (void)line;
-    printText("Bad command or file name");
-    newLine();
+    const std::vector<std::string> args = words(line);
+    if (args.empty()) return;
+    const std::string verb = upper(args[0]);
+    const std::string rest = args.size() > 1 ? args[1] : "";
+    if (verb == "TYPE" && args.size() == 2) {
+        typeFile(*this, args[1]);
+    } else if (verb == "COPY" && args.size() == 3 && isPrinterName(args[2])) {
+        copyToPrinter(*this, args[1]);
+    } else if (verb == "TIME" && args.size() <= 2) {
+        timeCommand(*this, rest);
+    } else if (verb == "DATE" && args.size() <= 2) {
+        dateCommand(*this, rest);
+    } else {
+        sayLine(*this, "Bad command or file name");
+    }
 }
 
 } // namespace platform

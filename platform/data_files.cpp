@@ -1,0 +1,78 @@
+#include "platform/data_files.h"
+
+#include "platform/cp437.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr char dosEndOfFile = 26;
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& ch : lower) {
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return lower;
+}
+
+bool isPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("/\\:") == std::string_view::npos && name.find('\0') == name.npos;
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path& folder,
+                                                     std::string_view dosName) {
+    if (!dosName.empty() && (dosName.front() == '\\' || dosName.front() == '/')) {
+        dosName.remove_prefix(1);
+    }
+    if (!isPlainName(dosName)) return std::nullopt;
+    const std::filesystem::path exact = folder / std::string(dosName);
+    if (isRegularFile(exact)) return exact;
+    const std::string wanted = lowerAscii(dosName);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (lowerAscii(entry.path().filename().string()) == wanted && isRegularFile(entry.path())) {
+            return entry.path();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readTextAsCp437(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return isValidUtf8(bytes) ? utf8ToCp437(bytes) : bytes;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    text = text.substr(0, text.find(dosEndOfFile));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+} // namespace platform

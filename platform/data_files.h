@@ -1,0 +1,26 @@
+#pragma once
+// The files that TYPE and COPY read: DOS names looked up in the program's data folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The file a DOS name stands for: "vtx0.hlp" or "\horolux.hlp" (the root means the data folder
+// too), matched without regard to case. Names with a folder part, a drive or "." / ".." are
+// refused (nothing outside the data folder is ever read), and so are names of anything but a
+// regular file.
+std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path& folder,
+                                                     std::string_view dosName);
+
+// A text file's contents in code page 437: UTF-8 text is decoded, anything else is taken as
+// code page 437 bytes already. Empty when the file cannot be read.
+std::optional<std::string> readTextAsCp437(const std::filesystem::path& file);
+
+// Splits text into lines at "\n", "\r\n" or a lone "\r"; a line end at the very end adds no
+// empty line. Text from a DOS end-of-file mark (character 26) on is dropped.
+std::vector<std::string> splitLines(std::string_view text);
+
+} // namespace platform

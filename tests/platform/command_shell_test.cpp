@@ -1,0 +1,271 @@
+#include "platform/data_files.h"
+#include "platform/headless.h"
+#include "platform/time_date_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string trimmed(const HeadlessConsole& h, int row) {
+    std::string text = h.row(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// A fresh data folder with a few files, removed afterwards.
+class DataFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("platform_shell_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "data");
+        write("outside.txt", "secret\n", root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void write(const std::string& name, std::string_view bytes) { write(name, bytes, data()); }
+    static void write(const std::string& name, std::string_view bytes, const fs::path& folder) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    fs::path data() const { return root_ / "data"; }
+
+    fs::path root_;
+};
+
+TEST_F(DataFolder, TypeShowsUtf8AsCodePage437Cells) {
+    write("vtx0.hlp", "Temperature \u00B0C, \u00B5V, 100 \u03A9\r\n\u250C\u2500\u2510\n");
+    HeadlessConsole h(data());
+    h.console.runCommand("type vtx0.hlp");
+    EXPECT_EQ(trimmed(h, 1), "Temperature \xF8"
+                             "C, \xE6V, 100 \xEA");
+    EXPECT_EQ(trimmed(h, 2), "\xDA\xC4\xBF");
+    EXPECT_EQ(h.console.cursorRow(), 3);
+    EXPECT_EQ(h.console.cursorColumn(), 1);
+}
+
+TEST_F(DataFolder, TypeTakesOtherBytesAsCodePage437) {
+    write("page.hlp", "25 \xF8"
+                      "C \xB3 \xE6V\n");
+    HeadlessConsole h(data());
+    h.console.runCommand("TYPE page.hlp");
+    EXPECT_EQ(trimmed(h, 1), "25 \xF8"
+                             "C \xB3 \xE6V");
+}
+
+TEST_F(DataFolder, TypeExpandsTabsWrapsAndScrolls) {
+    std::string text = "a\tb\t\tc\n" + std::string(85, 'w') + "\n";
+    for (int i = 3; i <= 30; ++i) text += "line " + std::to_string(i) + "\n";
+    write("long.hlp", text);
+    HeadlessConsole h(data());
+    h.console.moveCursor(5, 1);
+    h.console.runCommand("type long.hlp");
+    // 30 lines on screen rows 5.. need 31 rows (one wraps) plus the final line end: the
+    // screen has scrolled, and the last line sits on row 24 with the cursor below it.
+    EXPECT_EQ(trimmed(h, 24), "line 30");
+    EXPECT_EQ(trimmed(h, 25), "");
+    EXPECT_EQ(h.console.cursorRow(), 25);
+    write("short.hlp", "a\tb\t\tc\n" + std::string(85, 'w') + "\nline 3\n");
+    HeadlessConsole top(data());
+    top.console.runCommand("type short.hlp");
+    EXPECT_EQ(trimmed(top, 1), "a       b               c");
+    EXPECT_EQ(trimmed(top, 2), std::string(80, 'w'));
+    EXPECT_EQ(trimmed(top, 3), "wwwww");
+    EXPECT_EQ(trimmed(top, 4), "line 3");
+}
+
+TEST_F(DataFolder, TypeFindsRootNamesAndAnyCase) {
+    write("HOROLUX.HLP", "clock help\n");
+    for (const char* command : {"type \\horolux.hlp", "TYPE horolux.hlp", "Type /HOROLUX.hlp"}) {
+        HeadlessConsole h(data());
+        h.console.runCommand(command);
+        EXPECT_EQ(trimmed(h, 1), "clock help") << command;
+    }
+}
+
+TEST_F(DataFolder, TypeRefusesMissingFilesAndPathsOutsideTheFolder) {
+    fs::create_directories(data() / "sub");
+    write("inner.txt", "inner\n", data() / "sub");
+    for (const char* command :
+         {"type missing.hlp", "type ..\\outside.txt", "type ../outside.txt", "type ..",
+          "type sub\\inner.txt", "type sub", "type C:outside.txt", "type \\\\outside.txt"}) {
+        HeadlessConsole h(data());
+        h.console.runCommand(command);
+        EXPECT_EQ(trimmed(h, 1), "File not found") << command;
+        EXPECT_EQ(h.console.cursorRow(), 2) << command;
+    }
+}
+
+TEST_F(DataFolder, CopySendsTheFileToThePrinter) {
+    write("voltex.txt", "Help \u00B0C\r\n\tindented\n\nlast");
+    HeadlessConsole h(data());
+    h.console.runCommand("copy voltex.txt prn");
+    EXPECT_EQ(h.printer.text(), "Help \xF8"
+                                "C\n        indented\n\nlast\n");
+    EXPECT_EQ(trimmed(h, 1), "        1 file(s) copied");
+    EXPECT_EQ(h.console.cursorRow(), 2);
+}
+
+TEST_F(DataFolder, CopyOfAMissingFilePrintsNothing) {
+    HeadlessConsole h(data());
+    h.console.runCommand("COPY ohmtrak.txt PRN");
+    EXPECT_EQ(trimmed(h, 1), "File not found");
+    EXPECT_EQ(h.printer.text(), "");
+}
+
+TEST_F(DataFolder, CopyRetriesAFailedLineThroughTheHandler) {
+    write("voltex.txt", "one\ntwo\n");
+    HeadlessConsole h(data());
+    int errors = 0;
+    h.console.registerErrorHandler([&](ConsoleServices&, int) { ++errors; });
+    h.printer.failNext(1, 27);
+    h.console.runCommand("copy voltex.txt prn");
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(h.printer.text(), "one\ntwo\n");
+}
+
+TEST(CommandShell, UnknownCommands) {
+    for (const char* command : {"dir", "copy a.txt b.txt", "type", "del x", "cls now"}) {
+        HeadlessConsole h;
+        h.console.runCommand(command);
+        EXPECT_EQ(trimmed(h, 1), "Bad command or file name") << command;
+        EXPECT_EQ(h.console.cursorRow(), 2) << command;
+    }
+}
+
+TEST(CommandShell, TimeKeptOnAnEmptyAnswer) {
+    HeadlessConsole h;
+    h.keys.typeLine("");
+    h.console.runCommand("TIME");
+    EXPECT_EQ(trimmed(h, 1), "Current time is 11:59:35.00");
+    EXPECT_EQ(trimmed(h, 2), "Enter new time:");
+    EXPECT_EQ(h.clock.setCount(), 0);
+    EXPECT_EQ(h.console.cursorRow(), 3);
+}
+
+TEST(CommandShell, TimeSetAfterAnInvalidAnswer) {
+    HeadlessConsole h;
+    h.keys.typeLine("25:00");
+    h.keys.typeLine("7.05.09");
+    h.console.runCommand("time");
+    EXPECT_EQ(trimmed(h, 2), "Enter new time: 25:00");
+    EXPECT_EQ(trimmed(h, 3), "Invalid time");
+    EXPECT_EQ(trimmed(h, 4), "Enter new time: 7.05.09");
+    EXPECT_EQ(h.clock.setCount(), 1);
+    EXPECT_EQ(h.clock.now().hour, 7);
+    EXPECT_EQ(h.clock.now().minute, 5);
+    EXPECT_EQ(h.clock.now().second, 9);
+    EXPECT_EQ(h.clock.now().day, 22);
+    EXPECT_EQ(h.console.cursorRow(), 5);
+}
+
+TEST(CommandShell, RefusalIsShownOnItsOwnLine) {
+    HeadlessConsole h;
+    h.clock.refuse("Not permitted.");
+    h.keys.typeLine("12:00");
+    h.console.runCommand("TIME");
+    EXPECT_EQ(trimmed(h, 3), "Not permitted.");
+    EXPECT_EQ(h.clock.now().hour, 11);
+    EXPECT_EQ(h.console.cursorRow(), 4);
+}
+
+TEST(CommandShell, DateShownKeptAndSet) {
+    HeadlessConsole h;
+    h.keys.typeLine("");
+    h.console.runCommand("DATE");
+    EXPECT_EQ(trimmed(h, 1), "Current date is Tue 12-22-2026");
+    EXPECT_EQ(trimmed(h, 2), "Enter new date (mm-dd-yy):");
+    EXPECT_EQ(h.clock.setCount(), 0);
+
+    HeadlessConsole s;
+    s.keys.typeLine("02-29-27");
+    s.keys.typeLine("2/29/28");
+    s.console.runCommand("date");
+    EXPECT_EQ(trimmed(s, 3), "Invalid date");
+    EXPECT_EQ(s.clock.setCount(), 1);
+    EXPECT_EQ(s.clock.now().year, 2028);
+    EXPECT_EQ(s.clock.now().month, 2);
+    EXPECT_EQ(s.clock.now().day, 29);
+    EXPECT_EQ(s.clock.now().hour, 11);
+}
+
+TEST(CommandShell, ANewDateShowsItsWeekday) {
+    HeadlessConsole h;
+    h.keys.typeLine("01.01.2027");
+    h.console.runCommand("DATE");
+    h.keys.typeLine("");
+    h.console.runCommand("DATE");
+    EXPECT_EQ(trimmed(h, 3), "Current date is Fri 01-01-2027");
+}
+
+TEST(TimeDateTexts, TimeAnswers) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int hour, minute, second;
+    };
+    const Case cases[] = {
+        {"12:30", true, 12, 30, 0},        {" 7:05:09 ", true, 7, 5, 9},
+        {"23.59.59", true, 23, 59, 59},    {"0:00:00.99", true, 0, 0, 0},
+        {"24:00", false, 0, 0, 0},         {"12:60", false, 0, 0, 0},
+        {"12:30:60", false, 0, 0, 0},      {"12", false, 0, 0, 0},
+        {"12:", false, 0, 0, 0},           {"ab:cd", false, 0, 0, 0},
+        {"1:2:3:4:5", false, 0, 0, 0},     {"-1:30", false, 0, 0, 0},
+        {"99999999999:1", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto t = parseTimeAnswer(c.text);
+        ASSERT_EQ(t.has_value(), c.valid) << c.text;
+        if (!t) continue;
+        EXPECT_EQ(t->hour, c.hour) << c.text;
+        EXPECT_EQ(t->minute, c.minute) << c.text;
+        EXPECT_EQ(t->second, c.second) << c.text;
+    }
+}
+
+TEST(TimeDateTexts, DateAnswers) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int year, month, day;
+    };
+    const Case cases[] = {
+        {"12-22-26", true, 2026, 12, 22}, {"12/22/2026", true, 2026, 12, 22},
+        {"1.5.99", true, 1999, 1, 5},     {"02-29-2000", true, 2000, 2, 29},
+        {"02-29-1900", false, 0, 0, 0},   {"02-29-2100", false, 0, 0, 0},
+        {"04-31-26", false, 0, 0, 0},     {"13-01-26", false, 0, 0, 0},
+        {"00-10-26", false, 0, 0, 0},     {"12-00-26", false, 0, 0, 0},
+        {"12-22-026", false, 0, 0, 0},    {"12-22", false, 0, 0, 0},
+        {"12-22-1979", false, 0, 0, 0},   {"x", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto d = parseDateAnswer(c.text);
+        ASSERT_EQ(d.has_value(), c.valid) << c.text;
+        if (!d) continue;
+        EXPECT_EQ(d->year, c.year) << c.text;
+        EXPECT_EQ(d->month, c.month) << c.text;
+        EXPECT_EQ(d->day, c.day) << c.text;
+    }
+}
+
+TEST(DataFiles, SplitLines) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(splitLines(""), Lines{});
+    EXPECT_EQ(splitLines("a\nb"), (Lines{"a", "b"}));
+    EXPECT_EQ(splitLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+    EXPECT_EQ(splitLines("a\n\nb\n"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(splitLines("a\rb"), (Lines{"a", "b"}));
+    EXPECT_EQ(splitLines("a\nb\x1A"
+                         "junk"),
+              (Lines{"a", "b"}));
+}
+
+} // namespace
+} // namespace platform
