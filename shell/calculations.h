@@ -10,8 +10,9 @@ struct BlockParameters {
     double step = 0;
 };
 
-void runManualCalculation(Shell& shell, const platform::Key& key);
-void runBlockCalculation(Shell& shell, const platform::Key& key);
+// Each returns true when it ran (and so ends with a return to the main menu).
+bool runManualCalculation(Shell& shell, const platform::Key& key);
+bool runBlockCalculation(Shell& shell, const platform::Key& key);
 
 BlockParameters readBlockParameters(Shell& shell);
 // Hands every table value to the hook of the current direction. Ends when the value passes the

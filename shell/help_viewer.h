@@ -6,6 +6,7 @@ namespace shell {
 
 constexpr int lastHelpPage = 8;
 
-void runHelpViewer(Shell& shell, const platform::Key& key);
+// Returns true when the viewer ran (and so ends with a return to the main menu).
+bool runHelpViewer(Shell& shell, const platform::Key& key);
 
 } // namespace shell

@@ -1,0 +1,61 @@
+// The help viewer: pages typed onto the screen by the command shell, a three-row help bar.
+#include "shell/help_viewer.h"
+
+#include "shell/main_menu.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+namespace keys = platform::keys;
+
+void barRow(platform::ConsoleServices& console, int row, const std::string& text) {
+    console.moveCursor(row, 1);
+    console.printText(std::string(80, ' '));
+    console.moveCursor(row, 1);
+    console.printText(text);
+}
+
+void showPage(Shell& shell, int page) {
+    platform::ConsoleServices& console = shell.console;
+    console.clearScreen();
+    console.runCommand("type " + shell.profile.helpFilePrefix + std::to_string(page) + ".hlp");
+    console.setColour(0, 10);
+    console.showCursor(false);
+    barRow(console, 23, " * Page" + platform::numberToText(page) + " *");
+    barRow(console, 24, " Press page No. or SPACE for next page or RET for contents page.");
+    barRow(console, 25, " Press ESC to exit Help. Press F10 to print entire HELP document.");
+    console.setColour(7, 0);
+}
+
+// The page after a key, or -1 for Esc.
+int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
+    if (key == keys::functionKey(10))
+        shell.console.runCommand("copy " + shell.profile.printableHelpFile + " prn");
+    if (key == keys::character(keys::Space)) ++page;
+    if (key == keys::character(keys::Return) || key == "0") page = 0;
+    if (key == keys::character(keys::Esc)) return -1;
+    if (!keys::isExtended(key)) {
+        const double number = platform::textToNumber(key);
+        if (number != 0) page = static_cast<int>(number);
+    }
+    if (page < 0 || page > lastHelpPage) page = 0;
+    return page;
+}
+
+} // namespace
+
+bool runHelpViewer(Shell& shell, const platform::Key& key) {
+    showOptionDescription(shell, "Display Help");
+    if (key != keys::character(keys::Return)) return false;
+    int page = 0;
+    while (page >= 0) {
+        showPage(shell, page);
+        page = pageAfterKey(shell, shell.console.waitKey(), page);
+    }
+    return true;
+}
+
+} // namespace shell

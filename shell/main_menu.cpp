@@ -1,0 +1,134 @@
+// The menu loop: key to option, the highlight, and the dispatch table of the eight options.
+#include "shell/main_menu.h"
+
+#include "shell/calculations.h"
+#include "shell/help_viewer.h"
+#include "shell/menu_items.h"
+#include "shell/scales.h"
+
+#include <array>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+namespace keys = platform::keys;
+
+const platform::Key escKey = keys::character(keys::Esc);
+const platform::Key returnKey = keys::character(keys::Return);
+
+bool isToggleKey(const platform::Key& key) {
+    return key == returnKey || key == keys::extended(keys::Left) ||
+           key == keys::extended(keys::Right);
+}
+
+// The option a key selects, starting from the current one.
+int optionForKey(const platform::Key& key, int current) {
+    if (key == escKey) return 2;
+    if (keys::isExtended(key)) {
+        const int code = keys::scanCode(key);
+        if (code == keys::Up) return current == 1 ? optionCount : current - 1;
+        if (code == keys::Down) return current == optionCount ? 1 : current + 1;
+        if (code >= keys::F1 && code < keys::F1 + optionCount) return code - keys::F1 + 1;
+        return current;
+    }
+    const double number = platform::textToNumber(key);
+    if (number >= 1 && number <= optionCount && number == std::floor(number))
+        return static_cast<int>(number);
+    return current;
+}
+
+// Option 2: on Return or Esc, the exit question; Y ends the program, N blanks row 23.
+bool confirmExit(Shell& shell, const platform::Key& key) {
+    showOptionDescription(shell, optionDescription(2));
+    if (key != returnKey && key != escKey) return false;
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(15, 4);
+    console.moveCursor(23, 1);
+    console.printText("Confirm exit to DOS? (Y/N)");
+    console.setColour(7, 0);
+    for (;;) {
+        const platform::Key answer = console.waitKey();
+        if (answer == "Y" || answer == "y") {
+            console.clearScreen();
+            throw platform::ProgramExit{0, 0};
+        }
+        if (answer == "N" || answer == "n") {
+            console.moveCursor(23, 1);
+            console.printText(std::string(80, ' '));
+            return false;
+        }
+    }
+}
+
+bool toggleDirection(Shell& shell, const platform::Key& key) {
+    showOptionDescription(shell, optionDescription(5));
+    if (isToggleKey(key)) {
+        shell.state.direction = shell.state.direction == CalculationDirection::FromTemperature
+                                    ? CalculationDirection::ToTemperature
+                                    : CalculationDirection::FromTemperature;
+    }
+    redrawStatusLine(shell, directionRow, shell.directionText());
+    return false;
+}
+
+bool toggleHardCopy(Shell& shell, const platform::Key& key) {
+    showOptionDescription(shell, optionDescription(6));
+    if (isToggleKey(key)) shell.state.hardCopy = shell.state.hardCopy == 0 ? 1 : 0;
+    redrawStatusLine(shell, hardCopyRow, hardCopyText(shell));
+    return false;
+}
+
+bool selectScale(Shell& shell, const platform::Key& key) {
+    selectScaleByKey(shell, key);
+    return false;
+}
+
+bool programOption(Shell& shell, const platform::Key& key) {
+    shell.profile.handleProgramOption(shell, key);
+    return false;
+}
+
+// Each handler returns true when it ends with a return to the main menu.
+using OptionHandler = bool (*)(Shell&, const platform::Key&);
+constexpr std::array<OptionHandler, optionCount> dispatchTable = {
+    runHelpViewer,   confirmExit,    runManualCalculation, runBlockCalculation,
+    toggleDirection, toggleHardCopy, selectScale,          programOption};
+
+} // namespace
+
+void showOptionDescription(Shell& shell, std::string_view text) {
+    platform::ConsoleServices& console = shell.console;
+    console.moveCursor(23, 1);
+    console.printText(std::string(80, ' '));
+    console.moveCursor(23, itemColumn);
+    console.printText(text);
+    console.newLine();
+}
+
+bool handleMenuKey(Shell& shell, const platform::Key& key) {
+    shell.state.lastKey = key;
+    const int current = shell.state.currentOption;
+    const int next = optionForKey(key, current);
+    if (next != current) unhighlightItem(shell, current);
+    shell.state.currentOption = next;
+    highlightItem(shell, next);
+    return dispatchTable[next - 1](shell, key);
+}
+
+void runMainMenu(Shell& shell) {
+    bool redraw = true;
+    for (;;) {
+        try {
+            if (redraw) drawMainScreen(shell);
+            redraw = false;
+            shell.console.moveCursor(itemRow(shell.state.currentOption), itemColumn);
+            redraw = handleMenuKey(shell, shell.console.waitKey());
+        } catch (const BackToMainMenu&) {
+            redraw = true;
+        }
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,106 @@
+// The main screen: banner, frame, menu, selected-option panel and the highlight bar.
+#include "shell/main_menu.h"
+#include "shell/menu_items.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+constexpr int frameTop = 4;
+constexpr int statusColumn = 46;
+constexpr int statusWidth = 18;
+
+std::string repeat(int count, char ch) {
+    return std::string(static_cast<std::size_t>(count), ch);
+}
+
+// One frame row: 10 spaces, the left edge, 31 cells, the divider, 29 cells, the right edge.
+std::string frameRow(char left, char fill, char divider, char right) {
+    return repeat(10, ' ') + left + repeat(31, fill) + divider + repeat(29, fill) + right;
+}
+
+std::string fullRow(char left, char fill, char right) {
+    return repeat(10, ' ') + left + repeat(61, fill) + right;
+}
+
+std::vector<std::string> frameRows(FrameVariant variant) {
+    const std::string pane = frameRow('\xBA', ' ', '\xB3', '\xBA');
+    std::vector<std::string> rows = {frameRow('\xC9', '\xCD', '\xD1', '\xBB'), pane, pane, pane,
+                                     frameRow('\xC7', '\xC4', '\xC5', '\xB6')};
+    if (variant == FrameVariant::WithLowerPanel) {
+        rows.insert(rows.end(), 9, pane); // rows 9 to 17
+        rows.push_back(repeat(10, ' ') + '\xC7' + repeat(31, '\xC4') + '\xD9' + repeat(29, ' ') +
+                       '\xBA');
+        rows.push_back(fullRow('\xBA', ' ', '\xBA'));
+        rows.push_back(fullRow('\xBA', ' ', '\xBA'));
+        rows.push_back(fullRow('\xC8', '\xCD', '\xBC'));
+    } else {
+        rows.insert(rows.end(), 10, pane); // rows 9 to 18
+        rows.push_back(frameRow('\xC8', '\xCD', '\xCF', '\xBC'));
+    }
+    return rows;
+}
+
+void drawFrame(Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(6, 0);
+    console.moveCursor(frameTop, 1);
+    for (const std::string& row : frameRows(shell.profile.frame)) {
+        console.printText(row);
+        console.newLine();
+    }
+}
+
+void drawMenu(Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(14, 4);
+    console.moveCursor(6, 15);
+    console.printText(" Main menu ");
+    console.setColour(7, 0);
+    for (int option = 1; option <= optionCount; ++option) {
+        console.moveCursor(itemRow(option), itemColumn);
+        console.printText(menuItem(shell, option));
+    }
+}
+
+void drawStatusPanel(Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(14, 4);
+    console.moveCursor(6, statusColumn);
+    console.printText(" Selected option ");
+    console.setColour(7, 0);
+    console.moveCursor(directionRow, statusColumn);
+    console.printText(shell.directionText());
+    console.moveCursor(hardCopyRow, statusColumn);
+    console.printText(hardCopyText(shell));
+    console.moveCursor(scaleRow, statusColumn);
+    console.printText(shell.scale().text);
+    shell.profile.drawProgramStatus(shell);
+}
+
+} // namespace
+
+void redrawStatusLine(Shell& shell, int row, std::string_view text) {
+    shell.console.moveCursor(row, statusColumn);
+    shell.console.printText(repeat(statusWidth, ' '));
+    shell.console.moveCursor(row, statusColumn);
+    shell.console.printText(text);
+}
+
+void drawMainScreen(Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    shell.state.currentOption = 1;
+    console.clearScreen();
+    shell.profile.drawTitleBanner(shell);
+    drawFrame(shell);
+    drawMenu(shell);
+    drawStatusPanel(shell);
+    console.moveCursor(itemRow(1), itemColumn);
+    console.showCursor(true);
+    highlightItem(shell, 1);
+    showOptionDescription(shell, optionDescription(1));
+}
+
+} // namespace shell

@@ -1,0 +1,53 @@
+#include "shell/menu_items.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+const std::array<std::string, 7> commonItems = {
+    "1 Help                    ", "2 Exit to DOS             ", "3 Manual calculation      ",
+    "4 Automatic calculation   ", "5 Change direction        ", "6 Printer output          ",
+    "7 Select temperature scale"};
+
+constexpr std::array<const char*, 7> descriptions = {
+    "Display Help",
+    "Exit to DOS",
+    "Manual input",
+    "Automatic block input",
+    "Change direction of calculation",
+    "Toggle hard copy output",
+    "Select temperature scale (press letter, \x1b or \x1a)"};
+
+void drawItem(Shell& shell, int option, int foreground, int background) {
+    platform::ConsoleServices& console = shell.console;
+    console.moveCursor(itemRow(option), itemColumn);
+    console.setColour(foreground, background);
+    console.printText(menuItem(shell, option));
+    console.setColour(7, 0);
+    console.moveCursor(itemRow(option), itemColumn);
+}
+
+} // namespace
+
+const std::string& menuItem(const Shell& shell, int option) {
+    return option == optionCount ? shell.profile.menuItem8 : commonItems.at(option - 1);
+}
+
+const char* optionDescription(int option) {
+    return descriptions.at(option - 1);
+}
+
+std::string hardCopyText(const Shell& shell) {
+    return shell.hardCopyOn() ? "enabled" : "disabled";
+}
+
+void highlightItem(Shell& shell, int option) {
+    drawItem(shell, option, 15, 4);
+}
+void unhighlightItem(Shell& shell, int option) {
+    drawItem(shell, option, 7, 0);
+}
+
+} // namespace shell

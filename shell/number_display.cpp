@@ -1,0 +1,95 @@
+#include "shell/number_display.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+constexpr int noPrefix = 5;
+constexpr std::array<std::string_view, 11> siPrefixLetters = {"f", "p", "n", "\xE6", "m", "",
+                                                              "k", "M", "G", "T",    "E"};
+constexpr const char* mantissaPattern = "+###.###";
+constexpr const char* temperaturePattern = "+####,.##";
+constexpr const char* outOfRangeWarning = " Warning (out of range)! ";
+
+int floorDivide(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// value / 10^power, in two halves so that neither power of ten underflows or overflows.
+double scaleDown(double value, int power) {
+    const int half = power / 2;
+    return value / std::pow(10.0, half) / std::pow(10.0, power - half);
+}
+
+// The prefix letter, or for a value beyond the table the power of ten written out ("e18").
+std::string prefixText(const Shell& shell, int prefixIndex) {
+    if (prefixIndex >= 0 && prefixIndex < shell.profile.displayPrefixCount)
+        return std::string(siPrefixLetters[prefixIndex]);
+    return "e" + std::to_string(3 * (prefixIndex - noPrefix));
+}
+
+// Mantissa, separator, prefix and unit.
+std::array<std::string, 4> engineeringPieces(const Shell& shell, double value) {
+    const EngineeringValue e = toEngineering(value);
+    return {platform::formatNumber(mantissaPattern, e.mantissa), shell.profile.unitSeparator,
+            prefixText(shell, e.prefixIndex), shell.profile.quantityUnit};
+}
+
+// Number, separator and scale text.
+std::array<std::string, 3> temperaturePieces(const Shell& shell, float t) {
+    return {platform::formatNumber(temperaturePattern, t), shell.profile.temperatureSeparator,
+            shell.scale().text};
+}
+
+void echoPieces(Shell& shell, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) shell.console.printText(piece);
+    if (!shell.hardCopyOn()) return;
+    for (std::string_view piece : pieces)
+        if (!piece.empty()) shell.console.printerText(piece);
+}
+
+} // namespace
+
+EngineeringValue toEngineering(double value) {
+    EngineeringValue result;
+    if (value == 0 || !std::isfinite(value)) {
+        result.mantissa = static_cast<float>(value);
+        return result;
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    result.prefixIndex = noPrefix + floorDivide(exponent, 3);
+    result.mantissa = static_cast<float>(scaleDown(value, 3 * (result.prefixIndex - noPrefix)));
+    return result;
+}
+
+std::string engineeringText(const Shell& shell, double value) {
+    const auto pieces = engineeringPieces(shell, value);
+    return pieces[0] + pieces[1] + pieces[2] + pieces[3];
+}
+
+std::string temperatureText(const Shell& shell, float t) {
+    const auto pieces = temperaturePieces(shell, t);
+    return pieces[0] + pieces[1] + pieces[2];
+}
+
+void printEngineeringField(Shell& shell, double value) {
+    const auto p = engineeringPieces(shell, value);
+    echoPieces(shell, {p[0], p[1], p[2], p[3]});
+}
+
+void printTemperatureField(Shell& shell, float t) {
+    const auto p = temperaturePieces(shell, t);
+    echoPieces(shell, {p[0], p[1], p[2]});
+}
+
+void printOutOfRangeWarning(Shell& shell) {
+    shell.console.setColour(16, 15);
+    echoPieces(shell, {outOfRangeWarning});
+    shell.console.setColour(7, 0);
+}
+
+} // namespace shell

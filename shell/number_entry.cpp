@@ -1,0 +1,95 @@
+#include "shell/number_entry.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+struct Suffix {
+    char letter;
+    double factor;
+};
+
+// Lower-case "m" is milli and upper-case "M" mega; every other letter works in both cases.
+constexpr std::array<Suffix, 17> suffixMultipliers = {{
+    {'f', 1e-15},
+    {'F', 1e-15},
+    {'p', 1e-12},
+    {'P', 1e-12},
+    {'n', 1e-9},
+    {'N', 1e-9},
+    {'\xE6', 1e-6},
+    {'u', 1e-6},
+    {'U', 1e-6},
+    {'m', 1e-3},
+    {'k', 1e3},
+    {'K', 1e3},
+    {'M', 1e6},
+    {'g', 1e9},
+    {'G', 1e9},
+    {'t', 1e12},
+    {'T', 1e12},
+}};
+
+// The factor of a suffix letter, or 0 when the letter is none.
+double suffixFactor(char ch, bool exaSuffix) {
+    if (ch == 'e' || ch == 'E') return exaSuffix ? 1e15 : 0;
+    for (const Suffix& s : suffixMultipliers)
+        if (s.letter == ch) return s.factor;
+    return 0;
+}
+
+constexpr const char* invalidInput = " Invalid input ";
+
+} // namespace
+
+double parseEngineeringNumber(std::string_view text, bool exaSuffix) {
+    const double value = platform::textToNumber(text);
+    for (char ch : text) {
+        const double factor = suffixFactor(ch, exaSuffix);
+        if (factor != 0) return value * factor;
+    }
+    return value;
+}
+
+double parseEngineeringNumber(const Shell& shell, std::string_view text) {
+    return parseEngineeringNumber(text, shell.profile.exaSuffixOnEntry);
+}
+
+std::string readEntryLine(Shell& shell) {
+    return platform::readField(shell.console.readLine("", true, false));
+}
+
+void showEntryPrompt(Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(15, 0);
+    console.tabTo(6);
+    if (shell.profile.entryPrompt == EntryPromptVariant::WithSuffixHint) {
+        console.printText("Please enter " + inputName(shell) +
+                          " or press return with no input for main menu.");
+        console.newLine();
+        console.tabTo(6);
+        console.printText("You may use a suffix (f,p,n,\xE6(u),m,k,M,G,T) if apropriate.");
+        console.newLine();
+        console.setColour(7, 0);
+    } else {
+        console.printText("Enter " + inputName(shell) +
+                          " (or press return with no input for main menu.)");
+        console.newLine();
+        console.tabTo(6);
+        console.setColour(7, 0);
+    }
+    console.newLine();
+}
+
+void printInvalidInput(Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(16, 15);
+    console.printText(invalidInput);
+    if (shell.hardCopyOn()) console.printerLine(invalidInput);
+    console.setColour(7, 0);
+    console.newLine();
+}
+
+} // namespace shell
