@@ -19,7 +19,7 @@ class Framebuffer {
     void reset(int width, int height); // all pixels 0
     int width() const { return width_; }
     int height() const { return height_; }
-    std::uint8_t pixel(int x, int y) const; // 0 outside
+    std::uint8_t pixel(int x, int y) const;      // 0 outside
     void set(int x, int y, std::uint8_t colour); // ignored outside
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     std::uint64_t changeCount() const { return changes_; }
@@ -45,7 +45,7 @@ class MonotonicClock {
 
 // One note or rest as the music service plays it.
 struct Note {
-    double frequencyHz = 0; // 0 for a rest
+    double frequencyHz = 0;     // 0 for a rest
     double lengthSeconds = 0;   // the whole place in the queue
     double soundingSeconds = 0; // the part that sounds (legato, normal, staccato)
     double startSeconds = 0;    // on the MonotonicClock, filled in when it starts
@@ -69,7 +69,8 @@ struct IllegalFunctionCall {
 
 class GraphicsServices {
   public:
-    GraphicsServices(GraphicsBackend& backend, SystemClock& clock, std::filesystem::path dataFolder);
+    GraphicsServices(GraphicsBackend& backend, SystemClock& clock,
+                     std::filesystem::path dataFolder);
     ~GraphicsServices();
 
     // Text calls of ConsoleServices on the graphics grid (40 x 25 or 80 x 25, 8 x 8 cells).
@@ -96,7 +97,7 @@ class GraphicsServices {
     void serviceTraps(); // runs the handlers of trapped keys that came; buffers other keys
 
     void playMusic(std::string_view text);
-    std::size_t musicQueueLength(); // notes waiting or playing
+    std::size_t musicQueueLength();                // notes waiting or playing
     const std::vector<Note>& musicHistory() const; // every note started so far (for tests)
 
     std::string currentTime(); // "hh:mm:ss"

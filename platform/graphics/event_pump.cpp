@@ -1,0 +1,86 @@
+#include "platform/graphics/event_pump.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform::graphics {
+
+namespace {
+constexpr std::size_t typeAheadLimit = 64;
+constexpr double forever = std::numeric_limits<double>::infinity();
+} // namespace
+
+EventPump::EventPump(GraphicsBackend& backend, Show show)
+    : backend_(backend), show_(std::move(show)),
+      music_(backend.clock(), [&backend](const Note& n) { backend.startNote(n); }) {}
+
+void EventPump::checkClosed() const {
+    if (backend_.windowClosed()) throw ProgramExit{0, 0};
+}
+
+double EventPump::deadlineAfter(int timeoutMs) {
+    return timeoutMs < 0 ? forever : backend_.clock().now() + timeoutMs / 1000.0;
+}
+
+Key EventPump::nextEvent(double deadline) {
+    const double until = std::min(deadline, music_.nextChange());
+    int ms = -1;
+    if (until != forever) {
+        const double left = std::ceil((until - backend_.clock().now()) * 1000.0);
+        ms = left <= 0 ? 0 : static_cast<int>(std::min(left, 1e9));
+    }
+    Key key = backend_.waitKey(ms);
+    music_.update();
+    checkClosed();
+    return key;
+}
+
+void EventPump::handle(const Key& key) {
+    if (key.empty()) return;
+    if (traps_.catches(key)) {
+        traps_.deliver(key);
+    } else if (typedAhead_.size() < typeAheadLimit) {
+        typedAhead_.push_back(key);
+    }
+}
+
+Key EventPump::takeKey(int timeoutMs) {
+    checkClosed();
+    music_.update();
+    show_(timeoutMs != 0);
+    const double deadline = deadlineAfter(timeoutMs);
+    for (;;) {
+        if (!typedAhead_.empty()) {
+            Key key = typedAhead_.front();
+            typedAhead_.pop_front();
+            return key;
+        }
+        const Key key = nextEvent(deadline);
+        if (!key.empty() && !traps_.catches(key)) return key;
+        handle(key);
+        if (key.empty() && backend_.clock().now() >= deadline) return "";
+    }
+}
+
+void EventPump::serviceTraps() {
+    checkClosed();
+    music_.update();
+    for (Key key = backend_.waitKey(0); !key.empty(); key = backend_.waitKey(0)) handle(key);
+}
+
+void EventPump::waitUntil(double t) {
+    show_(true);
+    while (backend_.clock().now() < t) handle(nextEvent(t));
+}
+
+void EventPump::idle(int timeoutMs) {
+    show_(true);
+    const double deadline = deadlineAfter(timeoutMs);
+    while (typedAhead_.empty()) {
+        const Key key = nextEvent(deadline);
+        if (!key.empty()) return handle(key);
+        if (backend_.clock().now() >= deadline) return;
+    }
+}
+
+} // namespace platform::graphics

@@ -1,0 +1,183 @@
+#include "platform/graphics/music.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace platform::graphics {
+
+namespace {
+
+[[noreturn]] void fail(std::string what) {
+    throw IllegalFunctionCall{std::move(what)};
+}
+
+// Octave 0 in just intonation, C to B, as the clock's tunes expect them.
+constexpr double naturalHz[7] = {66, 74.25, 82.5, 88, 99, 110, 123.75};
+constexpr int naturalSemitone[7] = {0, 2, 4, 5, 7, 9, 11}; // C D E F G A B
+
+class MusicReader {
+  public:
+    explicit MusicReader(std::string_view text) : text_(text) {}
+    bool atEnd() {
+        skipBlanks();
+        return pos_ >= text_.size();
+    }
+    char letter() {
+        skipBlanks();
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++])));
+    }
+    bool accept(char c) {
+        skipBlanks();
+        if (pos_ < text_.size() && std::toupper(static_cast<unsigned char>(text_[pos_])) == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    std::optional<int> number() {
+        skipBlanks();
+        if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+            return std::nullopt;
+        }
+        long value = 0;
+        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+            value = value * 10 + (text_[pos_++] - '0');
+            if (value > 32767) fail("number too large in music text");
+        }
+        return static_cast<int>(value);
+    }
+    int ranged(const char* what, int low, int high) {
+        const auto n = number();
+        if (!n) fail(std::string("number missing after ") + what);
+        if (*n < low || *n > high) fail(std::string("value out of range after ") + what);
+        return *n;
+    }
+    int dots() {
+        int n = 0;
+        while (accept('.')) ++n;
+        return n;
+    }
+
+  private:
+    void skipBlanks() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == ';')) ++pos_;
+    }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+class MusicParser {
+  public:
+    explicit MusicParser(const MusicSettings& s) { out_.settings = s; }
+
+    ParsedMusic run(std::string_view text) {
+        MusicReader in(text);
+        while (!in.atEnd()) command(in.letter(), in);
+        return std::move(out_);
+    }
+
+  private:
+    MusicSettings& s() { return out_.settings; }
+
+    void command(char c, MusicReader& in) {
+        if (c >= 'A' && c <= 'G') return note(c, in);
+        switch (c) {
+        case 'M':
+            return mode(in);
+        case 'T':
+            s().tempo = in.ranged("T", 32, 255);
+            return;
+        case 'O':
+            s().octave = in.ranged("O", 0, 6);
+            return;
+        case 'L':
+            s().length = in.ranged("L", 1, 64);
+            return;
+        case 'P':
+            return rest(in);
+        case 'N':
+            return numberedNote(in);
+        case '<':
+            s().octave = std::max(0, s().octave - 1);
+            return;
+        case '>':
+            s().octave = std::min(6, s().octave + 1);
+            return;
+        default:
+            fail(std::string("unknown music command ") + c);
+        }
+    }
+
+    void mode(MusicReader& in) {
+        if (in.accept('F')) {
+            s().background = false;
+        } else if (in.accept('B')) {
+            s().background = true;
+        } else if (in.accept('L')) {
+            s().soundingPart = 1.0;
+        } else if (in.accept('N')) {
+            s().soundingPart = 7.0 / 8.0;
+        } else if (in.accept('S')) {
+            s().soundingPart = 0.5;
+        } else {
+            fail("M must be followed by F, B, L, N or S");
+        }
+    }
+
+    void note(char c, MusicReader& in) {
+        const int index = c >= 'C' ? c - 'C' : c - 'A' + 5; // C D E F G A B
+        int semitone = naturalSemitone[index];
+        if (in.accept('#') || in.accept('+'))
+            ++semitone;
+        else if (in.accept('-'))
+            --semitone;
+        const auto own = in.number();
+        if (own && (*own < 1 || *own > 64)) fail("note length outside 1 to 64");
+        add(noteFrequency(s().octave, semitone), own.value_or(s().length), in.dots(),
+            s().soundingPart);
+    }
+
+    void rest(MusicReader& in) {
+        const int length = in.ranged("P", 1, 64);
+        add(0, length, in.dots(), 0);
+    }
+
+    void numberedNote(MusicReader& in) {
+        const int n = in.ranged("N", 0, 84);
+        if (n == 0) return add(0, s().length, in.dots(), 0);
+        add(noteFrequency((n - 1) / 12, (n - 1) % 12), s().length, in.dots(), s().soundingPart);
+    }
+
+    void add(double hz, int length, int dots, double soundingPart) {
+        double seconds = 240.0 / (static_cast<double>(length) * s().tempo);
+        double addition = seconds / 2;
+        for (int i = 0; i < dots; ++i, addition /= 2) seconds += addition;
+        Note n;
+        n.frequencyHz = hz;
+        n.lengthSeconds = seconds;
+        n.soundingSeconds = seconds * soundingPart;
+        out_.notes.push_back(n);
+    }
+
+    ParsedMusic out_;
+};
+
+} // namespace
+
+double noteFrequency(int octave, int semitone) {
+    // Sharps and flats lie a tempered semitone from the natural note they are written on.
+    int natural = 0;
+    while (natural < 6 && naturalSemitone[natural + 1] <= semitone) ++natural;
+    if (semitone < 0) natural = 0;
+    const double base = naturalHz[natural] * std::exp2(octave);
+    return base * std::exp2((semitone - naturalSemitone[natural]) / 12.0);
+}
+
+ParsedMusic parseMusic(std::string_view text, const MusicSettings& settings) {
+    return MusicParser(settings).run(text);
+}
+
+} // namespace platform::graphics

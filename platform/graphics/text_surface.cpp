@@ -1,0 +1,50 @@
+#include "platform/graphics/text_surface.h"
+
+namespace platform::graphics {
+
+namespace {
+constexpr int cellSize = 8;
+}
+
+std::uint8_t GraphicsTextSurface::modeColour(int textColour) const {
+    const int c = textColour % 16; // blinking colours show steadily
+    if (c == 0) return 0;
+    if (c <= maxColour_) return static_cast<std::uint8_t>(c);
+    return static_cast<std::uint8_t>(maxColour_);
+}
+
+void GraphicsTextSurface::put(int row, int column, Cell cell) {
+    if (row < 1 || row > rows() || column < 1 || column > columns()) return;
+    const Glyph& g = font_.glyph(cell.ch);
+    const std::uint8_t fg = modeColour(cell.fg);
+    const std::uint8_t bg = modeColour(cell.bg % 8);
+    const int left = (column - 1) * cellSize;
+    const int top = (row - 1) * cellSize;
+    for (int y = 0; y < cellSize; ++y) {
+        for (int x = 0; x < cellSize; ++x) {
+            const bool on = (g[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+            fb_.set(left + x, top + y, on ? fg : bg);
+        }
+    }
+}
+
+void GraphicsTextSurface::scrollUp(Cell blank) {
+    const int w = fb_.width();
+    const int h = fb_.height();
+    for (int y = 0; y + cellSize < h; ++y) {
+        for (int x = 0; x < w; ++x) fb_.set(x, y, fb_.pixel(x, y + cellSize));
+    }
+    const std::uint8_t bg = modeColour(blank.bg % 8);
+    for (int y = h - cellSize; y < h; ++y) {
+        for (int x = 0; x < w; ++x) fb_.set(x, y, bg);
+    }
+}
+
+void GraphicsTextSurface::clear(Cell blank) {
+    const std::uint8_t bg = modeColour(blank.bg % 8);
+    for (int y = 0; y < fb_.height(); ++y) {
+        for (int x = 0; x < fb_.width(); ++x) fb_.set(x, y, bg);
+    }
+}
+
+} // namespace platform::graphics

@@ -1,0 +1,116 @@
+// Screen modes, colours and palettes, the clock texts, saving the screen.
+#include "graphics_fixture.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace platform::graphics {
+namespace {
+
+TEST_F(GraphicsFixture, ModesHaveTheirSizeGridAndColours) {
+    struct Case {
+        int mode, width, columns, maxColour;
+    };
+    for (Case c : {Case{1, 320, 40, 3}, Case{2, 640, 80, 1}, Case{1, 320, 40, 3}}) {
+        gfx.drawCommands("C1 BM5,5 R100");
+        gfx.setScreenMode(c.mode);
+        EXPECT_EQ(gfx.screenMode(), c.mode);
+        EXPECT_EQ(fb().width(), c.width);
+        EXPECT_EQ(fb().height(), 200);
+        EXPECT_EQ(gfx.console().surface().columns(), c.columns);
+        EXPECT_EQ(gfx.console().surface().rows(), 25);
+        EXPECT_EQ(countColour(0), c.width * 200) << "selecting a mode clears it";
+        EXPECT_EQ(gfx.console().cursorRow(), 1);
+        EXPECT_NO_THROW(gfx.drawCircle(10, 10, 5, c.maxColour));
+        EXPECT_THROW(gfx.drawCircle(10, 10, 5, c.maxColour + 1), IllegalFunctionCall);
+    }
+    EXPECT_THROW(gfx.setScreenMode(0), IllegalFunctionCall);
+    EXPECT_THROW(gfx.setScreenMode(3), IllegalFunctionCall);
+}
+
+TEST_F(GraphicsFixture, TextWidthSwitchesTheGeometry) {
+    gfx.setTextWidth(80);
+    EXPECT_EQ(gfx.screenMode(), 2);
+    EXPECT_EQ(fb().width(), 640);
+    gfx.setTextWidth(40);
+    EXPECT_EQ(gfx.screenMode(), 1);
+    EXPECT_THROW(gfx.setTextWidth(60), IllegalFunctionCall);
+}
+
+TEST_F(GraphicsFixture, PaletteZeroIsGreenRedBrownOnTheBackground) {
+    gfx.setColour(0, 0);
+    EXPECT_EQ(gfx.palette(), (Palette{0x000000, 0x00AA00, 0xAA0000, 0xAA5500}));
+    gfx.setColour(1, 1);
+    EXPECT_EQ(gfx.palette(), (Palette{0x0000AA, 0x00AAAA, 0xAA00AA, 0xAAAAAA}));
+    gfx.setScreenMode(2);
+    EXPECT_EQ(gfx.palette()[0], 0x000000u);
+    EXPECT_EQ(gfx.palette()[1], 0xFFFFFFu);
+    EXPECT_THROW(gfx.setColour(16, 0), IllegalFunctionCall);
+    EXPECT_THROW(gfx.setColour(0, 2), IllegalFunctionCall);
+}
+
+TEST_F(GraphicsFixture, TimeAndDateTextsHaveTheirFixedForms) {
+    struct Case {
+        ClockTime t;
+        const char* time;
+        const char* date;
+    };
+    for (Case c : {Case{{2026, 12, 22, 11, 59, 35}, "11:59:35", "12-22-2026"},
+                   Case{{2027, 1, 2, 0, 0, 0}, "00:00:00", "01-02-2027"},
+                   Case{{1999, 9, 30, 23, 5, 9}, "23:05:09", "09-30-1999"}}) {
+        clock.set(c.t);
+        EXPECT_EQ(gfx.currentTime(), c.time);
+        EXPECT_EQ(gfx.currentDate(), c.date);
+    }
+}
+
+TEST_F(GraphicsFixture, FollowingClockRunsWithTheFakeMonotonicClock) {
+    FollowingClock following(backend.clock(), {2026, 12, 31, 23, 59, 58});
+    GraphicsServices g(backend, following, ".");
+    EXPECT_EQ(g.currentTime(), "23:59:58");
+    backend.fakeClock().advance(2.5);
+    EXPECT_EQ(g.currentTime(), "00:00:00");
+    EXPECT_EQ(g.currentDate(), "01-01-2027");
+}
+
+TEST_F(GraphicsFixture, SavesTheScreenAsPngInThePaletteColours) {
+    gfx.drawCommands("C2 BM3,4 R0");
+    const auto file = std::filesystem::temp_directory_path() / "graphics_services_save.png";
+    ASSERT_TRUE(gfx.savePng(file));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, file.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    EXPECT_EQ(image.width, 320u);
+    EXPECT_EQ(image.height, 200u);
+    const std::size_t at = (4 * 320 + 3) * 3;
+    EXPECT_EQ(rgb[at], 0xAA);
+    EXPECT_EQ(rgb[at + 1], 0x00);
+    EXPECT_EQ(rgb[0], 0);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(gfx.savePng("/nonexistent-folder/x.png"));
+}
+
+TEST_F(GraphicsFixture, ShowsTheScreenWhenItChangedAndTheProgramWaits) {
+    const int before = backend.presents();
+    gfx.idle(10);
+    EXPECT_EQ(backend.presents(), before) << "nothing changed";
+    gfx.drawCommands("C3 BM1,1 R10");
+    gfx.idle(10);
+    EXPECT_EQ(backend.presents(), before + 1);
+    EXPECT_EQ(backend.lastPresented().pixel(5, 1), 3);
+}
+
+TEST_F(GraphicsFixture, AClosedWindowEndsTheProgramAtTheNextServiceCall) {
+    backend.closeWindow();
+    EXPECT_THROW(gfx.console().readKey(), ProgramExit);
+    EXPECT_THROW(gfx.currentTime(), ProgramExit);
+    EXPECT_THROW(gfx.drawCommands("U1"), ProgramExit);
+}
+
+} // namespace
+} // namespace platform::graphics
