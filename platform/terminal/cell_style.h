@@ -1,0 +1,19 @@
+#pragma once
+// How a cell's PC colours are shown on a terminal.
+#include "platform/console.h"
+
+namespace platform::terminal {
+
+struct CellStyle {
+    int fg = 7; // terminal colour index (ANSI order: 0 black, 1 red, 2 green, 3 yellow, ...)
+    int bg = 0;
+    bool bold = false;  // stands in for the bright foregrounds on an 8-colour terminal
+    bool blink = false; // foregrounds 16-31
+    bool operator==(const CellStyle&) const = default;
+};
+
+// The style of a cell on a terminal of `colours` colours (16 or more: the bright colours are
+// indices 8-15; fewer: the eight base colours and bold). Backgrounds 8-15 show as value - 8.
+CellStyle cellStyle(const Cell& cell, int colours);
+
+} // namespace platform::terminal

@@ -1,0 +1,112 @@
+#include "platform/terminal/terminal_backend.h"
+
+#include "platform/terminal/size_notice.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <unistd.h>
+
+namespace platform::terminal {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr char ctrlC = 3;
+
+int msUntil(Clock::time_point when) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
+    return static_cast<int>(std::max<long long>(left.count(), 0));
+}
+
+} // namespace
+
+TerminalBackend::TerminalBackend(const ScreenGrid& grid)
+    : grid_(grid), input_(STDIN_FILENO), size_(screen_.size()) {}
+
+bool TerminalBackend::fits() const {
+    return size_.rows >= grid_.rows() && size_.cols >= grid_.columns();
+}
+
+void TerminalBackend::applyResize() {
+    const TerminalSize size = querySize(STDOUT_FILENO);
+    if (size.rows <= 0 || size.cols <= 0) return;
+    size_ = size;
+    screen_.resize(size);
+    screen_.eraseAll();
+    shownValid_ = false;
+    repaint_ = true;
+}
+
+void TerminalBackend::drawGrid() {
+    const int rows = grid_.rows();
+    const int cols = grid_.columns();
+    shown_.resize(static_cast<std::size_t>(rows * cols));
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            const Cell& cell = grid_.at(r, c);
+            Cell& shown = shown_[static_cast<std::size_t>((r - 1) * cols + c - 1)];
+            if (shownValid_ && shown == cell) continue;
+            screen_.putCell(r, c, cell);
+            shown = cell;
+        }
+    }
+    shownValid_ = true;
+}
+
+void TerminalBackend::drawNotice() {
+    if (noticeShown_) return;
+    screen_.eraseAll();
+    const auto lines = sizeNotice({grid_.rows(), grid_.columns()}, size_);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        screen_.putText(static_cast<int>(i) + 1, 1, lines[i]);
+    screen_.hideCursor();
+    noticeShown_ = true;
+    shownValid_ = false;
+}
+
+void TerminalBackend::placeCursor() {
+    if (!cursor_.visible) return screen_.hideCursor();
+    screen_.showCursorAt(std::clamp(cursor_.row, 1, grid_.rows()),
+                         std::clamp(cursor_.column, 1, grid_.columns()));
+}
+
+void TerminalBackend::show() {
+    if (fits()) {
+        if (noticeShown_) screen_.eraseAll();
+        noticeShown_ = false;
+        drawGrid();
+        placeCursor();
+    } else {
+        drawNotice();
+    }
+    screen_.refreshAll(repaint_);
+    repaint_ = false;
+}
+
+void TerminalBackend::present(const CursorState& cursor) {
+    cursor_ = cursor;
+    if (takeResize()) applyResize();
+    show();
+}
+
+Key TerminalBackend::waitKey(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    for (;;) {
+        const Key key = input_.wait(timeoutMs < 0 ? -1 : msUntil(deadline));
+        if (takeResize()) {
+            applyResize();
+            show();
+        }
+        if (key == Key(1, ctrlC)) {
+            requestInterrupt(SIGINT); // the keyboard's break key
+            return "";
+        }
+        if (!key.empty() && fits()) return key; // keys typed at the notice are dropped
+        if (interruptPending()) return "";
+        if (timeoutMs >= 0 && msUntil(deadline) == 0) return "";
+    }
+}
+
+} // namespace platform::terminal
