@@ -1,0 +1,210 @@
+#include "platform/headless.h"
+#include "platform/printer_destination.h"
+#include "platform/real_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class PrinterFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("platform_printer_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    fs::path root_;
+};
+
+TEST_F(PrinterFolder, FileGetsUtf8PiecesInOrderAndIsAppendedTo) {
+    const fs::path file = root_ / "out.txt";
+    std::ofstream(file) << "earlier\n";
+    PrinterDestination printer(file.string());
+    EXPECT_EQ(printer.write("25 \xF8"
+                            "C "),
+              0);
+    EXPECT_EQ(printer.write("100 \xEA\n"), 0);
+    // Each piece is in the file as soon as it is written.
+    EXPECT_EQ(contents(file), "earlier\n25 \u00B0C 100 \u03A9\n");
+}
+
+TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
+    const fs::path file = root_ / "spool" / "lpt1.txt";
+    HeadlessConsole h;
+    PrinterDestination destination(file.string());
+    ConsoleServices console(h.grid, h.keys, destination, h.clock, ".");
+    std::vector<int> errors;
+    console.registerErrorHandler([&](ConsoleServices&, int error) {
+        errors.push_back(error);
+        fs::create_directories(file.parent_path()); // the user fixes the printer
+    });
+    console.printerText("one");
+    console.printerTab(10);
+    console.printerLine("two");
+    console.printerNewLine();
+    EXPECT_EQ(errors, std::vector<int>{68});
+    EXPECT_EQ(contents(file), "one      two\n\n");
+}
+
+TEST_F(PrinterFolder, ANotADirectoryPathIsAMissingDevice) {
+    std::ofstream(root_ / "plain") << "x";
+    PrinterDestination printer((root_ / "plain" / "lpt1.txt").string());
+    EXPECT_EQ(printer.write("x"), 68);
+}
+
+TEST_F(PrinterFolder, UnwritableFileGives25) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the administrator";
+    const fs::path file = root_ / "locked.txt";
+    std::ofstream(file) << "";
+    fs::permissions(file, fs::perms::owner_read);
+    PrinterDestination printer(file.string());
+    EXPECT_EQ(printer.write("x"), 25);
+}
+
+TEST_F(PrinterFolder, AFolderAsDestinationGives25) {
+    PrinterDestination printer(root_.string());
+    EXPECT_EQ(printer.write("x"), 25);
+}
+
+// A pseudo-terminal stands in for a printer device: it is a character device.
+TEST(PrinterDestination, DeviceGetsCodePage437WithCarriageReturns) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string device = ::ptsname(master);
+    {
+        const int slave = ::open(device.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave, 0);
+        termios modes{};
+        ::tcgetattr(slave, &modes);
+        ::cfmakeraw(&modes); // the bytes as sent, no line discipline
+        ::tcsetattr(slave, TCSANOW, &modes);
+        PrinterDestination printer(device);
+        EXPECT_EQ(printer.write("25 \xF8"
+                                "C\n\xEA\n"),
+                  0);
+        ::close(slave);
+    }
+    std::string got(64, '\0');
+    const ssize_t n = ::read(master, got.data(), got.size());
+    ::close(master);
+    ASSERT_GT(n, 0);
+    got.resize(static_cast<std::size_t>(n));
+    EXPECT_EQ(got, "25 \xF8"
+                   "C\r\n\xEA\r\n");
+}
+
+TEST(PrinterDestination, FullDeviceGives27EveryTime) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    PrinterDestination printer("/dev/full");
+    EXPECT_EQ(printer.write("line\n"), 27);
+    EXPECT_EQ(printer.write("line\n"), 27);
+}
+
+TEST(PrinterDestination, ErrorNumbers) {
+    const std::pair<int, int> cases[] = {{ENOENT, 68}, {ENODEV, 68}, {ENXIO, 68},     {ENOSPC, 27},
+                                         {EDQUOT, 27}, {EIO, 57},    {ETIMEDOUT, 24}, {EAGAIN, 24},
+                                         {EACCES, 25}, {EPIPE, 25}};
+    for (const auto& [errorNumber, printerError] : cases) {
+        EXPECT_EQ(printerErrorFor(errorNumber), printerError) << errorNumber;
+    }
+}
+
+// A file size limit makes a write stop part way, as a full disk does.
+TEST_F(PrinterFolder, AShortWriteIsCompletedWithoutDuplicates) {
+    const fs::path file = root_ / "short.txt";
+    PrinterDestination printer(file.string());
+    ASSERT_EQ(printer.write("0123456789"), 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 14;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int error = printer.write("abcdefgh\n");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_NE(error, 0);
+    EXPECT_EQ(contents(file), "0123456789abcd");
+    EXPECT_EQ(printer.write("abcdefgh\n"), 0);
+    EXPECT_EQ(printer.write("end\n"), 0);
+    EXPECT_EQ(contents(file), "0123456789abcdefgh\nend\n");
+}
+
+TEST_F(PrinterFolder, PipeIntoACommand) {
+    const fs::path file = root_ / "piped.txt";
+    {
+        PrinterDestination printer("|cat > '" + file.string() + "'");
+        EXPECT_EQ(printer.write("\xB3? \xEA\n"), 0);
+        EXPECT_EQ(printer.write("second\n"), 0);
+    } // closing waits for the command
+    EXPECT_EQ(contents(file), "\u2502? \u03A9\nsecond\n");
+}
+
+TEST(PrinterDestination, ACommandThatQuitsIsAnError) {
+    PrinterDestination printer("|exit 0");
+    int error = 0;
+    // The command may not have quit yet at the first pieces; it has after a short while.
+    for (int i = 0; i < 200 && error == 0; ++i) {
+        error = printer.write(std::string(4096, 'x'));
+        if (error == 0) ::usleep(5000);
+    }
+    EXPECT_EQ(error, 25);
+}
+
+TEST_F(PrinterFolder, EnvironmentNamesTheDestination) {
+    const char* saved = std::getenv("LPT1");
+    const std::string before = saved ? saved : "";
+    ::setenv("LPT1", (root_ / "env.txt").c_str(), 1);
+    EXPECT_EQ(makePrinterDestination()->target(), (root_ / "env.txt").string());
+    ::unsetenv("LPT1");
+    EXPECT_EQ(makePrinterDestination()->target(), "lpt1.txt");
+    if (saved) ::setenv("LPT1", before.c_str(), 1);
+}
+
+TEST(RealSystemClock, NowIsTheLocalTime) {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const ClockTime now = RealSystemClock().now();
+    EXPECT_EQ(now.year, local.tm_year + 1900);
+    EXPECT_EQ(now.month, local.tm_mon + 1);
+    EXPECT_EQ(now.day, local.tm_mday);
+    const int expected = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    const int got = now.hour * 3600 + now.minute * 60 + now.second;
+    EXPECT_LE((got - expected + 86400) % 86400, 2);
+}
+
+TEST(RealSystemClock, RefusalsArePlainSentences) {
+    EXPECT_EQ(clockRefusal(EPERM),
+              "Not permitted: setting the system clock needs administrator rights.");
+    EXPECT_EQ(clockRefusal(EINVAL).rfind("The system clock was not set: ", 0), 0u);
+}
+
+} // namespace
+} // namespace platform
