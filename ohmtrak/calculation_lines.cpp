@@ -1,0 +1,62 @@
+#include "ohmtrak/calculation_lines.h"
+
+#include "ohmtrak/input_range.h"
+#include "ohmtrak/single_precision.h"
+#include "shell/echo_output.h"
+#include "shell/number_display.h"
+#include "shell/number_entry.h"
+#include "shell/scales.h"
+
+#include <cmath>
+
+namespace ohmtrak {
+
+namespace {
+
+// Far outside the accepted range on every scale. Larger values are rejected before any scale
+// conversion, which keeps those conversions within the float range.
+constexpr double convertibleTemperature = 1e6;
+
+void finishLine(shell::Shell& shell, RangeCheck check) {
+    if (check == RangeCheck::OutOfRange) shell::printOutOfRangeWarning(shell);
+    shell::echoNewLine(shell);
+}
+
+} // namespace
+
+void calculateFromTemperature(shell::Shell& shell, const PrtModel& model, double x) {
+    shell::tabToInputField(shell);
+    const float typed = toSingle(x);
+    shell::printTemperatureField(shell, typed);
+    if (!(std::abs(x) <= convertibleTemperature)) {
+        shell::printInvalidInput(shell);
+        return;
+    }
+    const float t = shell::scaleToCelsius(shell, typed);
+    const RangeCheck check = checkRange(t, model.lowestTemperature, model.highestTemperature);
+    if (check == RangeCheck::Invalid) {
+        shell::printInvalidInput(shell);
+        return;
+    }
+    const double r = resistanceFromTemperature(model, t);
+    shell::tabToResultField(shell);
+    shell::printEngineeringField(shell, r);
+    finishLine(shell, check);
+}
+
+void calculateFromResistance(shell::Shell& shell, const PrtModel& model, double x) {
+    shell::tabToInputField(shell);
+    shell::printEngineeringField(shell, x);
+    const RangeCheck check = checkRange(x, model.resistanceAtLowest, model.resistanceAtHighest);
+    const InverseResult inverse =
+        check == RangeCheck::Invalid ? InverseResult{} : temperatureFromResistance(model, x);
+    if (!inverse.converged) {
+        shell::printInvalidInput(shell);
+        return;
+    }
+    shell::tabToResultField(shell);
+    shell::printTemperatureField(shell, shell::celsiusToScale(shell, inverse.temperature));
+    finishLine(shell, check);
+}
+
+} // namespace ohmtrak

@@ -1,0 +1,100 @@
+#include "ohmtrak/main_screen.h"
+
+#include "ohmtrak/single_precision.h"
+#include "ohmtrak/texts.h"
+#include "shell/main_menu.h"
+#include "shell/number_entry.h"
+
+#include <cmath>
+#include <string>
+
+namespace ohmtrak {
+
+namespace {
+
+const std::string blankRow(80, ' ');
+
+std::string bannerRule() {
+    return std::string("\xC6") + std::string(24, '\xCD') + "\xB5";
+}
+
+std::string nominalText(const PrtModel& model) {
+    return platform::formatNumber(texts::resistancePattern, model.nominalResistance);
+}
+
+// Row 23 and 24 positions of the option 8 dialog.
+constexpr int promptRow = 23;
+constexpr int entryRow = 24;
+constexpr int entryColumn = 14;
+constexpr int statusRow = 17;
+constexpr int statusColumn = 46;
+
+void blankScreenRow(platform::ConsoleServices& console, int row) {
+    console.moveCursor(row, 1);
+    console.printText(blankRow);
+}
+
+// A value that no float can hold is refused and the nominal resistance stays as it was.
+void showRefusedValue(platform::ConsoleServices& console) {
+    console.moveCursor(entryRow, entryColumn);
+    console.setColour(16, 15);
+    console.printText(" Invalid input ");
+    console.setColour(7, 0);
+}
+
+void showNewNominal(platform::ConsoleServices& console, const PrtModel& model) {
+    console.moveCursor(statusRow, statusColumn);
+    console.printText(std::string(18, ' '));
+    console.moveCursor(statusRow, statusColumn);
+    console.printText(nominalText(model) + std::string(texts::ohm));
+}
+
+} // namespace
+
+void drawTitleBanner(shell::Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(4, 14);
+    console.moveCursor(1, 1);
+    console.printText(blankRow);
+    console.moveCursor(1, 36);
+    console.printText(texts::displayName);
+    console.newLine();
+    const std::string rule = bannerRule();
+    console.printText("    " + rule + std::string(texts::bannerTitle) + rule + "    ");
+    console.newLine();
+    console.setColour(0, 6);
+    console.printText(std::string(18, ' ') + std::string(texts::programTitle) + " version " +
+                      std::string(texts::versionLabel) + std::string(texts::authorCredit));
+    console.newLine();
+}
+
+void drawProgramStatus(shell::Shell& shell, const PrtModel& model) {
+    shell.console.moveCursor(statusRow, statusColumn);
+    shell.console.printText(nominalText(model) + " " + std::string(texts::ohm));
+}
+
+void changeNominalResistance(shell::Shell& shell, PrtModel& model, const platform::Key& key) {
+    platform::ConsoleServices& console = shell.console;
+    shell::showOptionDescription(shell, texts::nominalDescription);
+    if (key != platform::keys::character(platform::keys::Return)) return;
+    blankScreenRow(console, promptRow);
+    console.moveCursor(promptRow, 1);
+    console.printText(texts::nominalPrompt);
+    console.moveCursor(entryRow, entryColumn);
+    const std::string field = platform::readField(console.readLine("", true, false));
+    shell.state.lastKey = field;
+    blankScreenRow(console, entryRow);
+    if (field.empty()) {
+        shell::showOptionDescription(shell, texts::nominalDescription);
+        return;
+    }
+    const double value = std::abs(shell::parseEngineeringNumber(shell, field));
+    if (!fitsSingle(value)) {
+        showRefusedValue(console);
+        return;
+    }
+    model.nominalResistance = static_cast<float>(value);
+    showNewNominal(console, model);
+}
+
+} // namespace ohmtrak

@@ -1,0 +1,62 @@
+#include "ohmtrak/profile.h"
+
+#include "ohmtrak/calculation_lines.h"
+#include "ohmtrak/main_screen.h"
+#include "ohmtrak/prt_heading.h"
+#include "ohmtrak/texts.h"
+
+namespace ohmtrak {
+
+namespace {
+
+void fillTexts(shell::CalculatorProfile& profile) {
+    profile.menuItem8 = "8 Nominal resistance      ";
+    profile.directionTexts = {"Temperature to Resistance ", "Resistance  to Temperature"};
+    profile.quantityUnit = std::string(texts::ohm);
+    profile.unitSeparator = " ";
+    profile.temperatureSeparator = " ";
+    // Scale 4 is the Reaumur scale its name promises (water freezes at 0, boils at 80).
+    profile.scales = shell::standardScales({"Celsius", "Fahrenheit", "Kelvin", "Reaumer"},
+                                           shell::reaumurConversion());
+    profile.helpFilePrefix = "otrk";
+    profile.printableHelpFile = "ohmtrak.txt";
+}
+
+void fillLayout(shell::CalculatorProfile& profile) {
+    profile.frame = shell::FrameVariant::Plain;
+    profile.paperInputColumn = 8;
+    profile.paperResultColumn = 38;
+    profile.manualUnderlineColumns = {7, 37};
+    profile.blockUnderlineColumns = {7, 37};
+    profile.newLinesBeforeBlockSummary = 1;
+    profile.entryPrompt = shell::EntryPromptVariant::Short;
+    profile.exaSuffixOnEntry = true;
+    profile.displayPrefixCount = 11;
+}
+
+void fillHooks(shell::CalculatorProfile& profile, PrtModel& model) {
+    profile.drawTitleBanner = drawTitleBanner;
+    profile.drawProgramStatus = [&model](shell::Shell& s) { drawProgramStatus(s, model); };
+    profile.handleProgramOption = [&model](shell::Shell& s, const platform::Key& key) {
+        changeNominalResistance(s, model, key);
+    };
+    profile.showHeading = [&model](shell::Shell& s) { showPrtHeading(s, model); };
+    profile.calculateFromTemperature = [&model](shell::Shell& s, double x) {
+        calculateFromTemperature(s, model, x);
+    };
+    profile.calculateToTemperature = [&model](shell::Shell& s, double x) {
+        calculateFromResistance(s, model, x);
+    };
+}
+
+} // namespace
+
+shell::CalculatorProfile makeProfile(PrtModel& model) {
+    shell::CalculatorProfile profile;
+    fillTexts(profile);
+    fillLayout(profile);
+    fillHooks(profile, model);
+    return profile;
+}
+
+} // namespace ohmtrak

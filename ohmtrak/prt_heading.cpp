@@ -1,0 +1,87 @@
+#include "ohmtrak/prt_heading.h"
+
+#include "ohmtrak/single_precision.h"
+#include "ohmtrak/texts.h"
+#include "shell/echo_output.h"
+#include "shell/number_display.h"
+#include "shell/scales.h"
+
+#include <string>
+
+namespace ohmtrak {
+
+namespace {
+
+constexpr int headingColumn = 6;
+
+std::string directionLine(const shell::Shell& shell) {
+    return shell.directionText() + std::string(texts::calculationSuffix);
+}
+
+std::string thermometerLine(const PrtModel& model) {
+    return platform::formatNumber(texts::resistancePattern, model.nominalResistance) +
+           std::string(texts::thermometerSuffix);
+}
+
+std::string scaleLine(const shell::Shell& shell) {
+    return std::string(texts::temperaturesIn) + shell.scale().text;
+}
+
+void writeTitleBlock(shell::Shell& shell, const PrtModel& model) {
+    platform::ConsoleServices& console = shell.console;
+    console.clearScreen();
+    console.setColour(14, 4);
+    console.moveCursor(2, 1);
+    console.showCursor(false);
+    console.printText(std::string(80, ' '));
+    console.printText(std::string(80, ' '));
+    console.moveCursor(2, headingColumn);
+    console.printText(directionLine(shell));
+    console.newLine();
+    console.tabTo(headingColumn);
+    console.printText(thermometerLine(model));
+    console.newLine();
+    console.setColour(7, 0);
+    console.tabTo(headingColumn);
+    console.printText(scaleLine(shell));
+    console.newLine();
+}
+
+// On paper the first two lines start in column 1, the third in column 6.
+void printTitleBlock(shell::Shell& shell, const PrtModel& model) {
+    platform::ConsoleServices& console = shell.console;
+    console.printerText(directionLine(shell));
+    console.printerNewLine();
+    console.printerText(thermometerLine(model));
+    console.printerNewLine();
+    console.printerTab(headingColumn);
+    console.printerText(scaleLine(shell));
+    console.printerNewLine();
+}
+
+// One end of the range: the temperature in the selected scale and its resistance.
+double writeRangeEnd(shell::Shell& shell, const PrtModel& model, float t) {
+    const double r = resistanceFromTemperature(model, t);
+    shell::printTemperatureField(shell, shell::celsiusToScale(shell, t));
+    shell::echoText(shell, " (");
+    shell::printEngineeringField(shell, r);
+    shell::echoText(shell, ")");
+    shell::echoNewLine(shell);
+    return r;
+}
+
+} // namespace
+
+void showPrtHeading(shell::Shell& shell, PrtModel& model) {
+    writeTitleBlock(shell, model);
+    if (shell.hardCopyOn()) printTitleBlock(shell, model);
+    shell::echoNewLine(shell);
+    shell::echoTab(shell, headingColumn, headingColumn);
+    shell::echoText(shell, texts::validInputRange);
+    model.resistanceAtLowest = toSingle(writeRangeEnd(shell, model, model.lowestTemperature));
+    shell::echoTab(shell, headingColumn, headingColumn);
+    shell::echoText(shell, "to");
+    model.resistanceAtHighest = toSingle(writeRangeEnd(shell, model, model.highestTemperature));
+}
+
+} // namespace ohmtrak

@@ -1,0 +1,108 @@
+// The heading of a calculation: its lines on screen and paper, the range on every scale, and
+// the resistance limits it leaves for the range test.
+#include "ohmtrak/prt_heading.h"
+#include "ohmtrak_fixture.h"
+
+#include <limits>
+#include <string>
+
+namespace ohmtrak {
+namespace {
+
+class PrtHeading : public OhmtrakTest {};
+
+TEST_F(PrtHeading, TitleLinesOnScreen) {
+    showPrtHeading(shell, model);
+    EXPECT_EQ(textFrom(1, 1), "");
+    EXPECT_EQ(textFrom(2, 1), "     Temperature to Resistance  calculation.");
+    EXPECT_EQ(textFrom(3, 1), "     +100.000" + ohmSign + " platinum resistance thermometers.");
+    EXPECT_EQ(textFrom(4, 1), "     Temperatures in Celsius");
+    EXPECT_EQ(textFrom(5, 1), "");
+    for (int column : {1, 40, 80}) {
+        EXPECT_EQ(hc.grid.at(2, column).bg, 4);
+        EXPECT_EQ(hc.grid.at(3, column).fg, 14);
+        EXPECT_EQ(hc.grid.at(4, column).bg, 0);
+    }
+    EXPECT_EQ(hc.console.cursorRow(), 8);
+    EXPECT_EQ(hc.console.cursorColumn(), 1);
+    EXPECT_EQ(hc.console.foreground(), 7);
+    EXPECT_EQ(hc.console.background(), 0);
+    EXPECT_TRUE(hc.printer.text().empty());
+}
+
+TEST_F(PrtHeading, OtherDirectionChangesOnlyTheFirstLine) {
+    shell.state.direction = shell::CalculationDirection::ToTemperature;
+    showPrtHeading(shell, model);
+    EXPECT_EQ(textFrom(2, 1), "     Resistance  to Temperature calculation.");
+    EXPECT_EQ(textFrom(6, 1), "     Valid input range  -200.00 Celsius ( +18.493 " + ohmSign + ")");
+}
+
+struct ScaleRange {
+    int scaleIndex;
+    const char* lowRow;  // row 6 from column 6
+    const char* highRow; // row 7 from column 6
+};
+
+class HeadingOnScale : public PrtHeading, public ::testing::WithParamInterface<ScaleRange> {};
+
+TEST_P(HeadingOnScale, RangeInTheScaleWithTheSameResistances) {
+    const ScaleRange c = GetParam();
+    selectScale(c.scaleIndex);
+    showPrtHeading(shell, model);
+    EXPECT_EQ(textFrom(6, 6), std::string(c.lowRow) + " ( +18.493 " + ohmSign + ")");
+    EXPECT_EQ(textFrom(7, 6), std::string(c.highRow) + " (+390.262 " + ohmSign + ")");
+    EXPECT_EQ(textFrom(4, 6), "Temperatures in " + shell.scale().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, HeadingOnScale,
+    ::testing::Values(ScaleRange{1, "Valid input range  -200.00 Celsius", "to  +850.00 Celsius"},
+                      ScaleRange{2, "Valid input range  -328.00 Fahrenheit",
+                                 "to+1,562.00 Fahrenheit"},
+                      ScaleRange{3, "Valid input range   +73.15 Kelvin", "to+1,123.15 Kelvin"},
+                      ScaleRange{4, "Valid input range  -160.00 Reaumer", "to  +680.00 Reaumer"}));
+
+TEST_F(PrtHeading, SetsTheResistanceLimits) {
+    showPrtHeading(shell, model);
+    EXPECT_NEAR(model.resistanceAtLowest, 18.49316f, 1e-4);
+    EXPECT_NEAR(model.resistanceAtHighest, 390.26225f, 1e-4);
+    model.nominalResistance = 0;
+    showPrtHeading(shell, model);
+    EXPECT_EQ(model.resistanceAtLowest, 0.0f);
+    EXPECT_EQ(model.resistanceAtHighest, 0.0f);
+}
+
+TEST_F(PrtHeading, Pt1000ShowsOhmsAtTheLowEndAndKiloOhmsAtTheHighEnd) {
+    model.nominalResistance = 1000;
+    showPrtHeading(shell, model);
+    EXPECT_EQ(textFrom(3, 6), "%+1000.000" + ohmSign + " platinum resistance thermometers.");
+    EXPECT_EQ(textFrom(6, 6), "Valid input range  -200.00 Celsius (+184.932 " + ohmSign + ")");
+    EXPECT_EQ(textFrom(7, 6), "to  +850.00 Celsius (  +3.903 k" + ohmSign + ")");
+    EXPECT_NEAR(model.resistanceAtHighest, 3902.6225f, 1e-3);
+}
+
+TEST_F(PrtHeading, HardCopyStartsTheFirstTwoLinesInColumnOne) {
+    hardCopyOn();
+    showPrtHeading(shell, model);
+    EXPECT_EQ(hc.printer.text(), "Temperature to Resistance  calculation.\n"
+                                 "+100.000" +
+                                     ohmSign +
+                                     " platinum resistance thermometers.\n"
+                                     "     Temperatures in Celsius\n"
+                                     "\n"
+                                     "     Valid input range  -200.00 Celsius ( +18.493 " +
+                                     ohmSign +
+                                     ")\n"
+                                     "     to  +850.00 Celsius (+390.262 " +
+                                     ohmSign + ")\n");
+}
+
+TEST_F(PrtHeading, AHugeNominalResistanceLeavesAnInfiniteUpperLimit) {
+    model.nominalResistance = 3e38f;
+    showPrtHeading(shell, model);
+    EXPECT_EQ(model.resistanceAtHighest, std::numeric_limits<float>::infinity());
+    EXPECT_GT(model.resistanceAtLowest, 5e37f);
+}
+
+} // namespace
+} // namespace ohmtrak
