@@ -1,0 +1,112 @@
+// ohmtrak's profile driven through the shell's real menu loop with scripted keys: the main
+// screen, option 8 and a redraw, and calculations on screen and paper.
+#include "ohmtrak_fixture.h"
+#include "platform/keys.h"
+#include "shell/main_menu.h"
+
+#include <string>
+
+namespace ohmtrak {
+namespace {
+
+namespace keys = platform::keys;
+
+class MainMenuFlow : public OhmtrakTest {
+  protected:
+    // Runs the menu loop until the scripted keys are used up.
+    void run() { EXPECT_THROW(shell::runMainMenu(shell), platform::KeysExhausted); }
+    void press(char c) { hc.keys.push(keys::character(c)); }
+    void pressReturn() { press(keys::Return); }
+    // The status panel's line on row r: 18 cells from column 46, trailing blanks dropped.
+    std::string status(int r) const {
+        std::string text = hc.text(r, 46, 18);
+        return text.erase(text.find_last_not_of(' ') + 1);
+    }
+};
+
+TEST_F(MainMenuFlow, MainScreenHasTheBannerThePlainFrameAndTheNominalResistance) {
+    run();
+    EXPECT_EQ(hc.text(1, 36, 8), "Ohm Desk");
+    for (int column : {1, 35, 80}) {
+        EXPECT_EQ(hc.grid.at(1, column).fg, 4);
+        EXPECT_EQ(hc.grid.at(1, column).bg, 14);
+    }
+    const std::string rule = "\xC6" + std::string(24, '\xCD') + "\xB5";
+    EXPECT_EQ(hc.text(2, 1, 78), "    " + rule + " PRT  Calculation " + rule + "    ");
+    EXPECT_EQ(hc.text(3, 1, 78), std::string(18, ' ') + "OHMTRAK version 1:3 25-2-91" +
+                                     " Ohm Desk Team" + std::string(19, ' '));
+    EXPECT_EQ(hc.grid.at(3, 78).bg, 6);
+    EXPECT_EQ(hc.grid.at(3, 1).fg, 0);
+
+    EXPECT_EQ(textFrom(4, 1), std::string(10, ' ') + "\xC9" + std::string(31, '\xCD') + "\xD1" +
+                                  std::string(29, '\xCD') + "\xBB");
+    const std::string pane = std::string(10, ' ') + "\xBA" + std::string(31, ' ') + "\xB3" +
+                             std::string(29, ' ') + "\xBA";
+    EXPECT_EQ(hc.text(18, 1, 73), pane.substr(0, 13) + hc.text(18, 14, 60));
+    EXPECT_EQ(hc.grid.at(18, 43).ch, 0xB3);
+    EXPECT_EQ(textFrom(19, 1), std::string(10, ' ') + "\xC8" + std::string(31, '\xCD') + "\xCF" +
+                                   std::string(29, '\xCD') + "\xBC");
+    EXPECT_EQ(textFrom(20, 1), "");
+    EXPECT_EQ(textFrom(21, 1), "");
+
+    EXPECT_EQ(hc.text(17, 14, 26), "8 Nominal resistance      ");
+    EXPECT_EQ(hc.text(14, 46, 26), "Temperature to Resistance ");
+    EXPECT_EQ(status(15), "disabled");
+    EXPECT_EQ(status(16), "Celsius");
+    EXPECT_EQ(status(17), "+100.000 " + ohmSign);
+}
+
+TEST_F(MainMenuFlow, OptionEightChangesTheValueAndTheRedrawAddsTheSpace) {
+    press('8');
+    pressReturn();
+    hc.keys.typeLine("-500");
+    run();
+    EXPECT_EQ(model.nominalResistance, 500.0f);
+    EXPECT_EQ(status(17), "+500.000" + ohmSign);
+    // A manual calculation ended at once by an empty entry draws the main screen anew.
+    press('3');
+    pressReturn();
+    pressReturn();
+    run();
+    EXPECT_EQ(status(17), "+500.000 " + ohmSign);
+    EXPECT_EQ(textFrom(23, 14), "Display Help");
+}
+
+TEST_F(MainMenuFlow, ManualCalculationShowsTheResultOnTheRowOfTheEntry) {
+    press('3');
+    pressReturn();
+    hc.keys.typeLine("100");
+    run();
+    EXPECT_EQ(textFrom(2, 6), "Temperature to Resistance  calculation.");
+    int row = 1;
+    while (row <= 25 && hc.text(row, 1, 5) != "? 100") ++row;
+    ASSERT_LE(row, 25) << "the entry row";
+    EXPECT_EQ(hc.text(row, 20, 17), "  +100.00 Celsius");
+    EXPECT_EQ(textFrom(row, 50), "+138.500 " + ohmSign);
+}
+
+TEST_F(MainMenuFlow, BlockCalculationOnPaperUsesTheOhmtrakColumns) {
+    press('6');
+    pressReturn(); // hard copy on
+    press('4');
+    pressReturn();
+    hc.keys.typeLine("0");
+    hc.keys.typeLine("100");
+    hc.keys.typeLine("50");
+    press('y');
+    run();
+    const std::string underline(19, '~');
+    const std::string paper = hc.printer.text();
+    const std::string table =
+        "\n\n" + std::string(7, ' ') + "Temperature" + std::string(19, ' ') + "Resistance \n" +
+        std::string(6, ' ') + underline + std::string(11, ' ') + underline + "\n" +
+        std::string(7, ' ') + "    +0.00 Celsius" + std::string(13, ' ') + "+100.000 \xEA\n" +
+        std::string(7, ' ') + "   +50.00 Celsius" + std::string(13, ' ') + "+119.395 \xEA\n" +
+        std::string(7, ' ') + "  +100.00 Celsius" + std::string(13, ' ') + "+138.500 \xEA\n";
+    ASSERT_GE(paper.size(), table.size());
+    EXPECT_EQ(paper.substr(paper.size() - table.size()), table);
+    EXPECT_EQ(paper.rfind("Temperature to Resistance  calculation.\n", 0), 0u);
+}
+
+} // namespace
+} // namespace ohmtrak
