@@ -72,12 +72,18 @@ void typeFile(ConsoleServices& console, std::string_view name) {
     }
 }
 
+// The copy is the shell's own business: a printer failure is reported here and ends the copy;
+// it never reaches the program's error handler.
 void copyToPrinter(ConsoleServices& console, std::string_view name) {
     const auto lines = readDataFile(console, name);
     if (!lines) return;
     for (const std::string& line : *lines) {
-        console.printerText(expandTabs(line, 1));
-        console.printerNewLine();
+        throwIfInterrupted();
+        if (console.printerPort().write(expandTabs(line, 1) + "\n") != 0) {
+            sayLine(console, "Write fault error writing device PRN");
+            sayLine(console, "        0 file(s) copied");
+            return;
+        }
     }
     sayLine(console, "        1 file(s) copied");
 }

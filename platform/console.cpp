@@ -19,6 +19,10 @@ constexpr std::uint64_t framePeriodNs = 16'000'000;
 
 constexpr int maxLineLength = 255;
 
+// An empty poll of the keys that follows another one this soon waits a little for a key.
+constexpr std::uint64_t pollingGapNs = 50'000'000;
+constexpr int pollingWaitMs = 10;
+
 } // namespace
 
 ConsoleServices::ConsoleServices(TextSurface& surface, ConsoleBackend& backend,
@@ -133,7 +137,11 @@ void ConsoleServices::present() {
 Key ConsoleServices::readKey() {
     throwIfInterrupted();
     if (dirty_) present();
-    return backend_.waitKey(0);
+    const bool polling = monotonicNs() - lastEmptyPollNs_ < pollingGapNs;
+    Key key = backend_.waitKey(polling ? pollingWaitMs : 0);
+    throwIfInterrupted();
+    lastEmptyPollNs_ = key.empty() ? monotonicNs() : 0;
+    return key;
 }
 
 Key ConsoleServices::waitKey() {

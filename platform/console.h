@@ -107,7 +107,10 @@ class ConsoleServices {
     TextSurface& surface() { return surface_; }
 
     // Keys.
-    Key readKey();                 // "" when no key waits; never blocks
+    // "" when no key waits. It does not wait for a key, except that a poll coming within a
+    // few milliseconds of an empty one waits up to 10 ms, so that a loop polling until a key
+    // comes does not spin.
+    Key readKey();
     Key waitKey();                 // blocks (without spinning) until a key comes
     Key waitKeyFor(int timeoutMs); // a key, or "" after timeoutMs
     // Shows prompt (and "? " when questionMark), reads a line edited with Backspace and ended
@@ -159,6 +162,7 @@ class ConsoleServices {
     ErrorHandler handler_;
     bool dirty_ = true;
     std::uint64_t lastPresentNs_ = 0;
+    std::uint64_t lastEmptyPollNs_ = 0;
 };
 
 // Number texts (numbers.cpp).

@@ -120,15 +120,20 @@ TEST_F(DataFolder, CopyOfAMissingFilePrintsNothing) {
     EXPECT_EQ(h.printer.text(), "");
 }
 
-TEST_F(DataFolder, CopyRetriesAFailedLineThroughTheHandler) {
-    write("voltex.txt", "one\ntwo\n");
+TEST_F(DataFolder, CopyReportsAPrinterFailureItselfAndStops) {
+    write("voltex.txt", "one\ntwo\nthree\n");
     HeadlessConsole h(data());
-    int errors = 0;
-    h.console.registerErrorHandler([&](ConsoleServices&, int) { ++errors; });
-    h.printer.failNext(1, 27);
+    int handled = 0;
+    h.console.registerErrorHandler([&](ConsoleServices&, int) { ++handled; });
     h.console.runCommand("copy voltex.txt prn");
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(h.printer.text(), "one\ntwo\n");
+    h.printer.failNext(1, 27);
+    h.console.moveCursor(5, 1);
+    h.console.runCommand("copy voltex.txt prn");
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(h.printer.text(), "one\ntwo\nthree\n");
+    EXPECT_EQ(trimmed(h, 5), "Write fault error writing device PRN");
+    EXPECT_EQ(trimmed(h, 6), "        0 file(s) copied");
+    EXPECT_EQ(h.console.cursorRow(), 7);
 }
 
 TEST(CommandShell, UnknownCommands) {

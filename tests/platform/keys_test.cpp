@@ -138,6 +138,40 @@ TEST(Keys, WaitKeyForGivesUpAfterTheTimeout) {
     EXPECT_EQ(h.console.waitKeyFor(5), "q");
 }
 
+// Records the time-out of every key wait; gives a key when one is queued.
+class RecordingBackend : public ConsoleBackend {
+  public:
+    void present(const CursorState&) override {}
+    Key waitKey(int timeoutMs) override {
+        timeouts.push_back(timeoutMs);
+        if (queued.empty()) return {};
+        Key key = queued;
+        queued.clear();
+        return key;
+    }
+    std::vector<int> timeouts;
+    Key queued;
+};
+
+TEST(Keys, PollingForAKeyWaitsALittleInsteadOfSpinning) {
+    ScreenGrid grid;
+    RecordingBackend backend;
+    MemoryPrinter printer;
+    FakeClock clock;
+    ConsoleServices console(grid, backend, printer, clock, ".");
+    EXPECT_EQ(console.readKey(), "");
+    EXPECT_EQ(console.readKey(), "");
+    backend.queued = "a";
+    EXPECT_EQ(console.readKey(), "a");
+    EXPECT_EQ(console.readKey(), ""); // a key came: the next poll only looks
+    ASSERT_EQ(backend.timeouts.size(), 4u);
+    EXPECT_EQ(backend.timeouts[0], 0);
+    EXPECT_GT(backend.timeouts[1], 0);
+    EXPECT_LE(backend.timeouts[1], 20);
+    EXPECT_GT(backend.timeouts[2], 0);
+    EXPECT_EQ(backend.timeouts[3], 0);
+}
+
 // A back end that wakes early with no key, as on a signal.
 class WakingBackend : public ConsoleBackend {
   public:
