@@ -1,43 +1,29 @@
 #include "platform/data_files.h"
 #include "platform/headless.h"
 #include "platform/time_date_texts.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string trimmed(const HeadlessConsole& h, int row) {
-    std::string text = h.row(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using support::trimmed;
 
-// A fresh data folder with a few files, removed afterwards.
-class DataFolder : public ::testing::Test {
+// A data folder beside a file that must stay out of reach.
+class DataFolder : public support::ScratchFolder {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("platform_shell_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        write("outside.txt", "secret\n", root_);
+        ScratchFolder::SetUp();
+        fs::create_directories(data());
+        support::writeFile(root_ / "outside.txt", "secret\n");
     }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void write(const std::string& name, std::string_view bytes) { write(name, bytes, data()); }
-    static void write(const std::string& name, std::string_view bytes, const fs::path& folder) {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
+    void write(const std::string& name, std::string_view bytes) {
+        support::writeFile(data() / name, bytes);
     }
     fs::path data() const { return root_ / "data"; }
-
-    fs::path root_;
 };
 
 TEST_F(DataFolder, TypeShowsUtf8AsCodePage437Cells) {
@@ -92,7 +78,7 @@ TEST_F(DataFolder, TypeFindsRootNamesAndAnyCase) {
 
 TEST_F(DataFolder, TypeRefusesMissingFilesAndPathsOutsideTheFolder) {
     fs::create_directories(data() / "sub");
-    write("inner.txt", "inner\n", data() / "sub");
+    support::writeFile(data() / "sub" / "inner.txt", "inner\n");
     for (const char* command :
          {"type missing.hlp", "type ..\\outside.txt", "type ../outside.txt", "type ..",
           "type sub\\inner.txt", "type sub", "type C:outside.txt", "type \\\\outside.txt"}) {

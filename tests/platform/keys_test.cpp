@@ -1,4 +1,5 @@
 #include "platform/headless.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,7 @@
 namespace platform {
 namespace {
 
-std::string trimmed(const HeadlessConsole& h, int row) {
-    std::string text = h.row(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using support::trimmed;
 
 TEST(ReadLine, PromptQuestionMarkAndCursor) {
     struct Case {

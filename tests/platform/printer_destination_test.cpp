@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 #include "platform/printer_destination.h"
 #include "platform/real_clock.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,25 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-class PrinterFolder : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("platform_printer_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    fs::path root_;
-};
+using support::contents;
+using PrinterFolder = support::ScratchFolder;
 
 TEST_F(PrinterFolder, FileGetsUtf8PiecesInOrderAndIsAppendedTo) {
     const fs::path file = root_ / "out.txt";

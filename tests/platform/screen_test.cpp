@@ -1,16 +1,12 @@
 #include "platform/headless.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
 
-// Rows as seen on screen, trailing blanks removed.
-std::string trimmed(const HeadlessConsole& h, int row) {
-    std::string text = h.row(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using support::trimmed;
 
 TEST(ScreenGrid, PutIgnoresCellsOutsideAndCountsChanges) {
     ScreenGrid grid(3, 4);
