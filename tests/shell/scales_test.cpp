@@ -1,0 +1,81 @@
+// Temperature scales: the conversions both ways and option 7.
+#include "shell_fixture.h"
+
+#include <cfloat>
+
+namespace shell::test {
+namespace {
+
+namespace keys = platform::keys;
+
+struct ConversionCase {
+    int scale;
+    float celsius;
+    float scaled;
+};
+
+TEST(Scales, ConversionsBothWays) {
+    const ConversionCase cases[] = {{1, 25, 25},     {2, 0, 32},       {2, 100, 212},
+                                    {2, -40, -40},   {3, 0, 273.15F},  {3, -273.15F, 0},
+                                    {4, 0, 491.67F}, {4, -273.15F, 0}, {4, 100, 671.67F}};
+    ShellHarness h;
+    for (const ConversionCase& c : cases) {
+        h.shell.state.scaleIndex = c.scale;
+        EXPECT_NEAR(celsiusToScale(h.shell, c.celsius), c.scaled, 1e-4) << c.scale;
+        EXPECT_NEAR(scaleToCelsius(h.shell, c.scaled), c.celsius, 1e-4) << c.scale;
+    }
+    h.shell.state.scaleIndex = 2;
+    EXPECT_EQ(scaleToCelsius(h.shell, 32), 0);
+    // 491.67 as a float lies a little above the double constant: a few millionths of a degree.
+    h.shell.state.scaleIndex = 4;
+    EXPECT_NEAR(scaleToCelsius(h.shell, 491.67F), 0, 1e-5);
+}
+
+TEST(Scales, ReaumurAsAFourthScale) {
+    EXPECT_EQ(reaumurConversion().fromCelsius(100), 80);
+    EXPECT_EQ(reaumurConversion().toCelsius(80), 100);
+}
+
+TEST(Scales, ResultsBeyondFloatRangeBecomeInfinite) {
+    const float big = FLT_MAX;
+    EXPECT_TRUE(std::isinf(fahrenheitConversion().fromCelsius(big)));
+    EXPECT_TRUE(std::isinf(rankineConversion().fromCelsius(-big)));
+    EXPECT_LT(rankineConversion().fromCelsius(-big), 0);
+    EXPECT_EQ(kelvinConversion().toCelsius(big), big); // within range: stays finite
+}
+
+struct KeyCase {
+    std::vector<platform::Key> keys;
+    int scale;
+    const char* text;
+};
+
+TEST(Scales, Option7SelectsByLetterAndArrows) {
+    const KeyCase cases[] = {
+        {{"7", keys::extended(keys::Left)}, 4, "R"},
+        {{"7", "r", keys::extended(keys::Right)}, 1, "C"},
+        {{"7", "k"}, 3, "K"},
+        {{"7", "F"}, 2, "F"},
+        {{"7", "f", "\r"}, 2, "F"},
+        {{"7", "K", "c"}, 1, "C"},
+        {{"7", "x"}, 1, "C"},
+        {{"8", "k"}, 1, "C"}, // option 8's key, not the scale's
+    };
+    for (const KeyCase& c : cases) {
+        ShellHarness h;
+        for (const auto& k : c.keys) h.key(k);
+        h.runMenu();
+        EXPECT_EQ(h.shell.state.scaleIndex, c.scale);
+        EXPECT_EQ(h.text(16, 46, 18), std::string(c.text) + std::string(17, ' '));
+    }
+}
+
+TEST(Scales, Option7DescriptionShowsTheArrows) {
+    ShellHarness h;
+    h.type("7");
+    h.runMenu();
+    EXPECT_EQ(h.text(23, 14, 47), "Select temperature scale (press letter, \x1b or \x1a)");
+}
+
+} // namespace
+} // namespace shell::test

@@ -1,0 +1,109 @@
+#pragma once
+// A small calculator on the headless console: its hooks record what the shell hands them and
+// print a plain result line, so tests see the shell's own behaviour.
+#include "platform/headless.h"
+#include "shell/services.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell::test {
+
+inline CalculatorProfile testProfile() {
+    CalculatorProfile p;
+    p.menuItem8 = "8 Program option          ";
+    p.directionTexts = {"Temperature to Quantity   ", "Quantity    to Temperature"};
+    p.quantityUnit = "V";
+    p.scales = standardScales({"C", "F", "K", "R"}, rankineConversion());
+    p.frame = FrameVariant::WithLowerPanel;
+    p.paperInputColumn = 20;
+    p.paperResultColumn = 50;
+    p.manualUnderlineColumns = {19, 49};
+    p.blockUnderlineColumns = {19, 46};
+    p.newLinesBeforeBlockSummary = 2;
+    p.entryPrompt = EntryPromptVariant::WithSuffixHint;
+    p.helpFilePrefix = "tst";
+    p.printableHelpFile = "tst.txt";
+    return p;
+}
+
+struct ShellHarness {
+    explicit ShellHarness(CalculatorProfile profile = testProfile(),
+                          std::filesystem::path dataFolder = ".")
+        : headless(std::move(dataFolder)), shell(headless.console, std::move(profile)) {
+        CalculatorProfile& p = shell.profile;
+        p.drawTitleBanner = [this](Shell&) { ++banners; };
+        p.drawProgramStatus = [this](Shell& s) {
+            s.console.moveCursor(17, 46);
+            s.console.printText("status");
+        };
+        p.handleProgramOption = [this](Shell&, const platform::Key& key) {
+            optionKeys.push_back(key);
+        };
+        p.showHeading = [this](Shell& s) {
+            ++headings;
+            s.console.clearScreen();
+            echoText(s, "HEADING");
+            echoNewLine(s);
+        };
+        p.calculateFromTemperature = [this](Shell& s, double v) { resultLine(s, v, 'F'); };
+        p.calculateToTemperature = [this](Shell& s, double v) { resultLine(s, v, 'T'); };
+        registerErrorHandler(shell);
+    }
+
+    void resultLine(Shell& s, double value, char direction) {
+        values.push_back(value);
+        directions.push_back(direction);
+        tabToInputField(s);
+        echoText(s, platform::numberToText(value));
+        tabToResultField(s);
+        echoText(s, std::string(1, direction));
+        echoNewLine(s);
+    }
+
+    // Runs the menu until the scripted keys run out; remembers how the program ended, if it did.
+    void runMenu() {
+        try {
+            runMainMenu(shell);
+        } catch (const platform::KeysExhausted&) {
+        } catch (const platform::ProgramExit& e) {
+            exitStatus = e.status;
+        }
+    }
+
+    void type(std::string_view text) { headless.keys.type(text); }
+    void line(std::string_view text) { headless.keys.typeLine(text); }
+    void key(const platform::Key& k) { headless.keys.push(k); }
+    void press(int scanCode) { key(platform::keys::extended(scanCode)); }
+    void esc() { key(platform::keys::character(platform::keys::Esc)); }
+    void enter() { key(platform::keys::character(platform::keys::Return)); }
+
+    std::string text(int row, int column, int length) const {
+        return headless.text(row, column, length);
+    }
+    std::string row(int r) const { return headless.row(r); }
+    // Row 23 without its trailing blanks.
+    std::string description() const {
+        std::string r = row(23);
+        return r.substr(0, r.find_last_not_of(' ') + 1);
+    }
+    const platform::Cell& cell(int r, int c) const { return headless.grid.at(r, c); }
+    const std::string& paper() const { return headless.printer.text(); }
+
+    platform::HeadlessConsole headless;
+    Shell shell;
+    int banners = 0;
+    int headings = 0;
+    std::vector<platform::Key> optionKeys;
+    std::vector<double> values;
+    std::vector<char> directions;
+    std::optional<int> exitStatus;
+};
+
+// Tests that need one harness use this fixture; tables of cases make a harness per case.
+struct ShellTest : ::testing::Test, ShellHarness {};
+
+} // namespace shell::test
