@@ -24,6 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A terminal program sends one frame in several writes, microseconds apart: output counts as
+// finished after this long without a byte.
+constexpr int finishQuietMs = 10;
+
 int msLeft(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
@@ -158,6 +162,7 @@ bool PtySession::waitFor(const std::function<bool(const PtySession&)>& done, int
         if (left == 0) return false;
         pump(left);
     }
+    settle(finishQuietMs); // the rest of the frame that made the predicate true
     return true;
 }
 

@@ -113,7 +113,9 @@ class PtySession {
     // Reads what the program wrote into the emulator: waits up to timeoutMs for the first byte,
     // then takes everything that is there. Returns false when nothing came.
     bool pump(int timeoutMs = 0);
-    // Pumps until the predicate holds (true) or timeoutMs passed (false).
+    // Pumps until the predicate holds (true) or timeoutMs passed (false). When it holds, the
+    // rest of the frame being sent is read too (until 10 ms pass without output), so the
+    // whole screen can be checked; the predicate is not looked at again.
     bool waitFor(const std::function<bool(const PtySession&)>& done, int timeoutMs = 3000);
     // Waits until text (UTF-8) shows on row (1-based), or on any row when row == 0.
     bool waitForText(std::string_view text, int row = 0, int timeoutMs = 3000);

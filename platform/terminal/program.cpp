@@ -1,0 +1,87 @@
+#include "platform/terminal/program.h"
+
+#include "platform/printer_destination.h"
+#include "platform/real_clock.h"
+#include "platform/screen_grid.h"
+#include "platform/terminal/program_arguments.h"
+#include "platform/terminal/signal_handlers.h"
+#include "platform/terminal/terminal_backend.h"
+#include "platform/terminal/terminal_restore.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+struct SessionEnd {
+    int status = 0;
+    int signal = 0;
+    std::string error; // the message of an exception that ended the program
+};
+
+// The folder of the executable: the data files are installed beside it.
+std::filesystem::path programFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path(error);
+    return exe.parent_path();
+}
+
+SessionEnd runBody(ConsoleServices& console, const std::function<void(ConsoleServices&)>& body) {
+    try {
+        body(console);
+        return {};
+    } catch (const ProgramExit& exit) {
+        return {exit.status, exit.signal, ""};
+    } catch (const std::exception& e) {
+        return {1, 0, e.what()};
+    } catch (...) {
+        return {1, 0, "unexpected error"};
+    }
+}
+
+// Everything that needs the terminal lives in this scope: leaving it, by any way, ends the
+// curses screen before the caller prints or raises anything.
+SessionEnd runSession(const std::function<void(ConsoleServices&)>& body) {
+    try {
+        auto printer = makePrinterDestination();
+        RealSystemClock clock;
+        ScreenGrid grid;
+        terminal::TerminalBackend backend(grid);
+        terminal::prepareRestoreSequence();
+        ConsoleServices console(grid, backend, *printer, clock, programFolder());
+        return runBody(console, body);
+    } catch (const std::exception& e) {
+        return {1, 0, e.what()};
+    }
+}
+
+} // namespace
+
+int runConsoleProgram(int argc, char** argv, const ProgramInfo& info,
+                      const std::function<void(ConsoleServices&)>& body) {
+    if (auto outcome = terminal::handleArguments(argc, argv, info)) {
+        std::fputs(outcome->out.c_str(), stdout);
+        std::fputs(outcome->err.c_str(), stderr);
+        return outcome->status;
+    }
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr, "%s: needs a terminal (stdin and stdout must be a terminal)\n",
+                     info.name);
+        return 2;
+    }
+    terminal::saveTerminalModes(STDIN_FILENO);
+    terminal::installSignalHandlers();
+    const SessionEnd end = runSession(body);
+    terminal::restoreTerminalModes();
+    if (!end.error.empty()) std::fprintf(stderr, "%s: %s\n", info.name, end.error.c_str());
+    std::fflush(stdout);
+    if (end.signal != 0) terminal::raiseAgain(end.signal);
+    return end.status;
+}
+
+} // namespace platform

@@ -1,0 +1,123 @@
+// A small program on the terminal console for the end-to-end tests and the console benchmarks:
+// a full 80 x 25 screen of known text in known colours, a menu bar that moves with Up and Down,
+// the name of the last key, and a line read with readLine and echoed. Esc ends it.
+#include "platform/console.h"
+#include "platform/terminal/program.h"
+
+#include <string>
+
+namespace {
+
+using platform::ConsoleServices;
+using platform::Key;
+namespace keys = platform::keys;
+
+constexpr int firstItemRow = 10;
+constexpr int itemCount = 8;
+constexpr int itemColumn = 14;
+
+void printAt(ConsoleServices& c, int row, int column, int fg, int bg, const std::string& text) {
+    c.moveCursor(row, column);
+    c.setColour(fg, bg);
+    c.printText(text);
+}
+
+std::string item(int n) {
+    std::string text = std::to_string(n) + " Demo item";
+    return text + std::string(26 - text.size(), ' ');
+}
+
+// Rows 4 to 21: a double-line box in brown with a divider, shaded margins left and right.
+void drawFrame(ConsoleServices& c) {
+    const std::string margin(10, '\xb0'), rightMargin(7, '\xb0');
+    for (int row = 4; row <= 21; ++row) {
+        std::string line =
+            std::string(1, '\xba') + std::string(31, ' ') + '\xb3' + std::string(29, ' ') + '\xba';
+        if (row == 4)
+            line = "\xc9" + std::string(31, '\xcd') + "\xd1" + std::string(29, '\xcd') + "\xbb";
+        if (row == 21)
+            line = "\xc8" + std::string(31, '\xcd') + "\xcf" + std::string(29, '\xcd') + "\xbc";
+        printAt(c, row, 1, 3, 0, margin);
+        printAt(c, row, 11, 6, 0, line);
+        printAt(c, row, 74, 3, 0, rightMargin);
+    }
+}
+
+void drawScreen(ConsoleServices& c) {
+    c.setColour(7, 0);
+    c.clearScreen();
+    printAt(c, 1, 1, 15, 1, " Console demo" + std::string(67, ' '));
+    printAt(c, 2, 1, 7, 0, "Signs: \xe6 \xea \xf8 \x1b \x1a  Box: \xda\xc4\xbf");
+    printAt(c, 3, 1, 20, 0, "Blinking");
+    printAt(c, 3, 12, 14, 9, "Bright background");
+    drawFrame(c);
+    printAt(c, 6, 15, 14, 4, " Demo menu ");
+    for (int n = 1; n <= itemCount; ++n)
+        printAt(c, firstItemRow + n - 1, itemColumn, 7, 0, item(n));
+    printAt(c, 6, 46, 14, 4, " Last line ");
+    printAt(c, 25, 1, 0, 7, " Up/Down move  Return reads a line  Esc ends" + std::string(36, ' '));
+}
+
+void highlight(ConsoleServices& c, int current, bool on) {
+    printAt(c, firstItemRow + current - 1, itemColumn, on ? 15 : 7, on ? 4 : 0, item(current));
+    c.setColour(7, 0);
+    c.moveCursor(firstItemRow + current - 1, itemColumn);
+}
+
+std::string keyName(const Key& key) {
+    static const char* const cursorNames[][2] = {
+        {"\x48", "Up"}, {"\x50", "Down"}, {"\x4b", "Left"}, {"\x4d", "Right"}};
+    if (!keys::isExtended(key)) return "char " + std::to_string(static_cast<unsigned char>(key[0]));
+    const int code = keys::scanCode(key);
+    if (code >= keys::F1 && code <= keys::F10) return "F" + std::to_string(code - keys::F1 + 1);
+    for (const auto& [scan, name] : cursorNames)
+        if (static_cast<unsigned char>(scan[0]) == code) return name;
+    return "ext " + std::to_string(code);
+}
+
+void showStatus(ConsoleServices& c, const std::string& keyText) {
+    printAt(c, 22, 1, 7, 0, std::string(80, ' '));
+    printAt(c, 22, 1, 10, 0, "Key: " + keyText);
+}
+
+// Reads a line below the frame (up to 255 characters fit on rows 22 to 25 without scrolling)
+// and shows its start and its length in the panel.
+void readAndEcho(ConsoleServices& c) {
+    for (int row = 22; row <= 25; ++row)
+        printAt(c, row, 1, 7, 0, std::string(row == 25 ? 79 : 80, ' '));
+    c.moveCursor(22, 1);
+    const std::string line = c.readLine("Line", true, false);
+    drawScreen(c);
+    printAt(c, 8, 46, 7, 0, line.substr(0, 27));
+    printAt(c, 9, 46, 7, 0, std::to_string(line.size()) + " characters");
+}
+
+void runDemo(ConsoleServices& c) {
+    drawScreen(c);
+    int current = 1;
+    highlight(c, current, true);
+    showStatus(c, "none");
+    for (;;) {
+        c.moveCursor(firstItemRow + current - 1, itemColumn);
+        const Key key = c.waitKey();
+        if (key == keys::character(keys::Esc)) return;
+        if (key == keys::character(keys::Return)) {
+            readAndEcho(c);
+            highlight(c, current, true);
+        }
+        const int code = keys::scanCode(key);
+        if (code == keys::Up || code == keys::Down) {
+            highlight(c, current, false);
+            current = (current + (code == keys::Up ? itemCount - 2 : 0)) % itemCount + 1;
+            highlight(c, current, true);
+        }
+        showStatus(c, keyName(key));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const platform::ProgramInfo info{"console_demo", "1.0", "Shows the terminal console at work."};
+    return platform::runConsoleProgram(argc, argv, info, runDemo);
+}

@@ -1,0 +1,134 @@
+// The console demo as a user sees it: text, colours, blink, keys and the menu bar.
+#include "tests/e2e/demo_fixture.h"
+
+namespace e2e {
+namespace {
+
+struct CellCase {
+    int row, col;
+    char32_t ch;
+    int fg, bg;
+    bool blink;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << "row " << c.row << " col " << c.col;
+}
+
+// Terminal colours in ANSI order: the PC's blue 1 is the terminal's 4, red 4 is 1, brown 6 is 3.
+const CellCase knownCells[] = {
+    {1, 2, U'C', 15, 4, false},  // white on blue title
+    {1, 80, U' ', 15, 4, false}, // the title bar runs to the last column
+    {2, 8, U'µ', 7, 0, false},    {2, 10, U'Ω', 7, 0, false},  {2, 12, U'°', 7, 0, false},
+    {2, 14, U'←', 7, 0, false},   {2, 16, U'→', 7, 0, false},  {2, 24, U'┌', 7, 0, false},
+    {3, 1, U'B', 1, 0, true},    // foreground 20: red, blinking
+    {3, 12, U'B', 11, 4, false}, // yellow on background 9, shown as 1 (blue)
+    {4, 11, U'╔', 3, 0, false},   {4, 43, U'╤', 3, 0, false},  {4, 73, U'╗', 3, 0, false},
+    {12, 11, U'║', 3, 0, false},  {12, 43, U'│', 3, 0, false}, {21, 43, U'╧', 3, 0, false},
+    {4, 1, U'░', 6, 0, false},                                 // cyan margin
+    {6, 16, U'D', 11, 1, false},                               // yellow on red heading
+    {10, 14, U'1', 15, 1, false},                              // the bar: white on red
+    {11, 14, U'2', 7, 0, false},  {25, 80, U' ', 0, 7, false}, // row 25 written to its last column
+                                                               // without scrolling
+};
+
+class DemoCells : public DemoTest, public testing::WithParamInterface<CellCase> {};
+
+TEST_P(DemoCells, ShowsTheCellInItsColours) {
+    startDemo();
+    const CellCase& c = GetParam();
+    const CellInfo cell = session.cell(c.row, c.col);
+    EXPECT_EQ(cell.ch, c.ch);
+    EXPECT_EQ(cell.fg, c.fg);
+    EXPECT_EQ(cell.bg, c.bg);
+    EXPECT_EQ(cell.blink, c.blink);
+    EXPECT_FALSE(cell.bold); // a 256-colour terminal gets the bright colours themselves
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, DemoCells, testing::ValuesIn(knownCells));
+
+TEST_F(DemoTest, ScreenIsCompleteAndCursorSitsOnTheBar) {
+    startDemo();
+    expectScreenIntact();
+    EXPECT_EQ(session.cursorRow(), 10);
+    EXPECT_EQ(session.cursorCol(), 14);
+    EXPECT_TRUE(session.cursorVisible());
+}
+
+struct KeyCase {
+    const char* name;
+    std::string bytes;
+    std::string shown;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const KeyCase keyCases[] = {
+    {"F1", key::f(1), "F1"},
+    {"F2", key::f(2), "F2"},
+    {"F3", key::f(3), "F3"},
+    {"F4", key::f(4), "F4"},
+    {"F5", key::f(5), "F5"},
+    {"F6", key::f(6), "F6"},
+    {"F7", key::f(7), "F7"},
+    {"F8", key::f(8), "F8"},
+    {"F9", key::f(9), "F9"},
+    {"F10", key::f(10), "F10"},
+    {"Left", key::left(), "Left"},
+    {"Right", key::right(), "Right"},
+    {"Up", key::up(), "Up"},
+    {"Down", key::down(), "Down"},
+    {"micro", key::micro(), "char 230"},
+    {"greek mu", "\xce\xbc", "char 230"},
+    {"letter", "q", "char 113"},
+    {"console F3", "\x1b[[C", "F3"},
+    {"application up", "\x1bOA", "Up"},
+    {"backspace", key::backspace(), "char 8"},
+};
+
+class DemoKeys : public DemoTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DemoKeys, NamesTheKeyRead) {
+    startDemo();
+    session.send(GetParam().bytes);
+    EXPECT_TRUE(waitForKeyLine(GetParam().shown)) << session.rowText(22);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DemoKeys, testing::ValuesIn(keyCases));
+
+TEST_F(DemoTest, BarMovesWithUpAndDownAndWrapsAround) {
+    startDemo();
+    session.send(key::down());
+    ASSERT_TRUE(session.waitFor([&](const PtySession&) { return highlightedItem() == 2; }));
+    EXPECT_EQ(session.cell(10, 14).fg, 7); // the old item is grey again
+    EXPECT_EQ(session.cell(10, 14).bg, 0);
+    session.send(key::up() + key::up());
+    ASSERT_TRUE(session.waitFor([&](const PtySession&) { return highlightedItem() == 8; }));
+    EXPECT_EQ(session.cursorRow(), 17);
+    session.send(key::down());
+    EXPECT_TRUE(session.waitFor([&](const PtySession&) { return highlightedItem() == 1; }));
+}
+
+TEST_F(DemoTest, EscAloneEndsTheProgram) {
+    startDemo();
+    session.send(key::esc());
+    const ExitResult end = session.waitExit();
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(session.ttyModes(), session.initialTtyModes());
+}
+
+TEST_F(DemoTest, ReadsALineWithBackspaceAndEchoesIt) {
+    startDemo();
+    session.send(key::enter());
+    ASSERT_TRUE(session.waitForText("Line? ", 22));
+    session.send("12x" + key::backspace() + "3" + key::micro() + "V" + key::enter());
+    ASSERT_TRUE(session.waitForText("5 characters", 9)) << session.screenText();
+    EXPECT_EQ(session.textAt(8, 46, 6), "123µV ");
+    expectScreenIntact();
+}
+
+} // namespace
+} // namespace e2e
