@@ -23,13 +23,20 @@ double EventPump::deadlineAfter(int timeoutMs) {
 }
 
 Key EventPump::nextEvent(double deadline) {
+    MonotonicClock& clock = backend_.clock();
     const double until = std::min(deadline, music_.nextChange());
-    int ms = -1;
-    if (until != forever) {
-        const double left = std::ceil((until - backend_.clock().now()) * 1000.0);
-        ms = left <= 0 ? 0 : static_cast<int>(std::min(left, 1e9));
+    Key key;
+    if (until == forever) {
+        key = backend_.waitKey(-1);
+    } else {
+        // Whole milliseconds from the back end, the fraction from the clock, so that waits end
+        // exactly on time and a fake clock lands on the note boundaries.
+        const double left = std::floor((until - clock.now()) * 1000.0);
+        key = backend_.waitKey(left <= 0 ? 0 : static_cast<int>(std::min(left, 1e9)));
+        if (key.empty() && clock.now() < until && until - clock.now() < 0.001) {
+            clock.sleepUntil(until);
+        }
     }
-    Key key = backend_.waitKey(ms);
     music_.update();
     checkClosed();
     return key;

@@ -129,15 +129,17 @@ class MusicParser {
 
     void note(char c, MusicReader& in) {
         const int index = c >= 'C' ? c - 'C' : c - 'A' + 5; // C D E F G A B
-        int semitone = naturalSemitone[index];
-        if (in.accept('#') || in.accept('+'))
-            ++semitone;
-        else if (in.accept('-'))
-            --semitone;
+        // A sharp or flat lies a tempered semitone from the natural note it is written on.
+        int accidental = 0;
+        if (in.accept('#') || in.accept('+')) {
+            accidental = 1;
+        } else if (in.accept('-')) {
+            accidental = -1;
+        }
+        const double hz = naturalHz[index] * std::exp2(s().octave + accidental / 12.0);
         const auto own = in.number();
         if (own && (*own < 1 || *own > 64)) fail("note length outside 1 to 64");
-        add(noteFrequency(s().octave, semitone), own.value_or(s().length), in.dots(),
-            s().soundingPart);
+        add(hz, own.value_or(s().length), in.dots(), s().soundingPart);
     }
 
     void rest(MusicReader& in) {
@@ -168,10 +170,9 @@ class MusicParser {
 } // namespace
 
 double noteFrequency(int octave, int semitone) {
-    // Sharps and flats lie a tempered semitone from the natural note they are written on.
+    // A semitone between two natural notes is a tempered semitone above the lower one.
     int natural = 0;
     while (natural < 6 && naturalSemitone[natural + 1] <= semitone) ++natural;
-    if (semitone < 0) natural = 0;
     const double base = naturalHz[natural] * std::exp2(octave);
     return base * std::exp2((semitone - naturalSemitone[natural]) / 12.0);
 }
