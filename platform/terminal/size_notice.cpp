@@ -1,17 +1,18 @@
 #include "platform/terminal/size_notice.h"
 
-#include <sstream>
-
 namespace platform::terminal {
 
 std::vector<std::string> sizeNotice(TerminalSize needed, TerminalSize now) {
-    const std::string text = "Please make the terminal at least " + std::to_string(needed.cols) +
-                             " x " + std::to_string(needed.rows) + ": it is now " +
-                             std::to_string(now.cols) + " x " + std::to_string(now.rows);
-    const std::size_t width = now.cols > 0 ? static_cast<std::size_t>(now.cols) : text.size();
+    auto dimensions = [](TerminalSize size) {
+        return std::to_string(size.cols) + " x " + std::to_string(size.rows);
+    };
+    // A size stays together on one line.
+    const std::vector<std::string> words{
+        "Please", "make", "the", "terminal",     "at", "least", dimensions(needed) + ":",
+        "it",     "is",   "now", dimensions(now)};
+    const std::size_t width = now.cols > 0 ? static_cast<std::size_t>(now.cols) : 80;
     std::vector<std::string> lines{""};
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
+    for (const std::string& word : words) {
         std::string& line = lines.back();
         if (line.empty()) {
             line = word;

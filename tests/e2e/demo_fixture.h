@@ -24,7 +24,8 @@ class DemoTest : public testing::Test {
     // Waits until row 22 reads "Key: <name>" and nothing else.
     bool waitForKeyLine(const std::string& name) {
         const std::string expected = "Key: " + name + std::string(75 - name.size(), ' ');
-        return session.waitFor([&](const PtySession& s) { return s.rowText(22) == expected; });
+        return session.waitFor(
+            [&](const PtySession& s) { return s.textAt(22, 1, 80) == expected; });
     }
     // The parts of the screen that every redraw must bring back.
     void expectScreenIntact() {

@@ -14,8 +14,8 @@ TEST(SizeNotice, SaysWhatIsNeededAndWhatThereIsOnOneLineWhenItFits) {
 
 TEST(SizeNotice, WrapsAtWordsToANarrowTerminal) {
     const auto lines = sizeNotice({25, 80}, {10, 20});
-    const std::vector<std::string> expected{"Please make the", "terminal at least 80",
-                                            "x 25: it is now 20 x", "10"};
+    const std::vector<std::string> expected{"Please make the", "terminal at least",
+                                            "80 x 25: it is now", "20 x 10"};
     EXPECT_EQ(lines, expected);
     for (const auto& line : lines) EXPECT_LE(line.size(), 20u);
 }
