@@ -3,6 +3,7 @@
 // and the function-key commands.
 #include "horolux/clock_reading.h"
 #include "horolux/clock_state.h"
+#include "horolux/watched_clock.h"
 #include "platform/graphics/graphics.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ struct Clock {
     ClockState state;
     // Told of every tune the clock queues, before it is queued (a log for the curious).
     std::function<void(std::string_view tune)> onTune;
+    // The system clock given to the graphics services, when it is watched for refusals.
+    WatchedSystemClock* systemClock = nullptr;
 };
 
 // Start-up and the clock screen for ever; the program ends through exitClock().

@@ -61,7 +61,13 @@ void showHelp(Clock& clock) {
 
 void runShellCommandScreen(Clock& clock, std::string_view command) {
     clock.graphics.setScreenMode(2);
-    clock.graphics.console().runCommand(command);
+    auto& console = clock.graphics.console();
+    console.runCommand(command);
+    if (clock.systemClock && clock.systemClock->takeRefusal()) {
+        // The shell said why the clock was not set; leave it on the screen until read.
+        console.printText("Press any key to return to the clock");
+        console.waitKey();
+    }
     restartClockScreen();
 }
 
