@@ -58,10 +58,12 @@ std::string exponentialForm(const Decimal& d) {
 
 // The value with `decimals` places, correctly rounded to nearest ("1234.50"); finite values.
 std::string printFixed(double magnitude, int decimals) {
-    const int size = std::snprintf(nullptr, 0, "%.*f", decimals, magnitude);
-    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, magnitude);
-    return std::string(buffer.data(), static_cast<std::size_t>(size));
+    // At most 309 integer digits, the point and the places.
+    std::string text(static_cast<std::size_t>(decimals) + 320, '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                      std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
 }
 
 // Whether the exact value lies halfway between two texts with `decimals` places. Every double
