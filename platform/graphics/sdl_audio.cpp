@@ -1,0 +1,64 @@
+#include "platform/graphics/sdl_audio.h"
+
+#include <cmath>
+
+namespace platform::graphics {
+
+namespace {
+constexpr Sint16 amplitude = 6000; // a quiet square wave: the speaker was never loud
+}
+
+bool SquareWave::open() {
+    SDL_AudioSpec want{};
+    want.freq = rate_;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &SquareWave::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) return false;
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+SquareWave::SquareWave() {
+    // With no sound card the default driver may start but fail to open a device: the dummy
+    // driver then consumes the sound, and the music keeps its timing on our own clock anyway.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && open()) return;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_AudioInit("dummy") == 0) open();
+}
+
+SquareWave::~SquareWave() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SquareWave::play(const Note& note) {
+    if (device_ == 0) return;
+    SDL_LockAudioDevice(device_);
+    step_ = note.frequencyHz / rate_;
+    remaining_ = note.frequencyHz > 0 ? std::lround(note.soundingSeconds * rate_) : 0;
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SquareWave::fill(void* self, Uint8* stream, int bytes) {
+    auto& w = *static_cast<SquareWave*>(self);
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    const int samples = bytes / static_cast<int>(sizeof(Sint16));
+    for (int i = 0; i < samples; ++i) {
+        if (w.remaining_ <= 0) {
+            out[i] = 0;
+            continue;
+        }
+        --w.remaining_;
+        w.phase_ += w.step_;
+        w.phase_ -= std::floor(w.phase_);
+        out[i] = w.phase_ < 0.5 ? amplitude : static_cast<Sint16>(-amplitude);
+    }
+}
+
+} // namespace platform::graphics

@@ -1,0 +1,31 @@
+#pragma once
+// The demo run headless with scripted keys: the picture at each line it reports.
+#include "demo_scene.h"
+#include "platform/graphics/headless_graphics.h"
+
+#include <map>
+#include <string>
+
+namespace platform::graphics {
+
+struct Snapshot {
+    Framebuffer fb;
+    Palette palette;
+};
+
+// Types `letters`, presses F3, then Esc, and keeps the picture at every report.
+inline std::map<std::string, Snapshot> runDemoHeadless(std::string_view letters) {
+    HeadlessGraphics backend;
+    FakeClock clock;
+    GraphicsServices gfx(backend, clock, ".");
+    backend.type(letters);
+    backend.pressAt(1.0, keys::functionKey(3));
+    backend.pressAt(2.0, keys::character(keys::Esc));
+    std::map<std::string, Snapshot> shots;
+    runDemo(gfx, [&](std::string_view line) {
+        shots[std::string(line)] = {gfx.framebuffer(), gfx.palette()};
+    });
+    return shots;
+}
+
+} // namespace platform::graphics
