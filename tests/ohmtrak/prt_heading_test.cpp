@@ -81,6 +81,13 @@ TEST_F(PrtHeading, Pt1000ShowsOhmsAtTheLowEndAndKiloOhmsAtTheHighEnd) {
     EXPECT_NEAR(model.resistanceAtHighest, 3902.6225f, 1e-3);
 }
 
+TEST_F(PrtHeading, ResistancesFrom1e15AreShownWithTheExaPrefix) {
+    model.nominalResistance = 1e15f;
+    showPrtHeading(shell, model);
+    EXPECT_EQ(textFrom(6, 6), "Valid input range  -200.00 Celsius (+184.932 T" + ohmSign + ")");
+    EXPECT_EQ(textFrom(7, 6), "to  +850.00 Celsius (  +3.903 E" + ohmSign + ")");
+}
+
 TEST_F(PrtHeading, HardCopyStartsTheFirstTwoLinesInColumnOne) {
     hardCopyOn();
     showPrtHeading(shell, model);

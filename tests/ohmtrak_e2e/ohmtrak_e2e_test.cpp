@@ -1,0 +1,314 @@
+// The real ohmtrak in a pseudo-terminal, read back as a user sees it: the main screen, the
+// nominal resistance, calculations both ways, the print-out, the printer dialog and the help.
+#include "tests/e2e/harness/pty_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, for the print-out.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() /
+                ("ohmtrak_e2e_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string trimmed(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+class Ohmtrak : public ::testing::Test {
+  protected:
+    void SetUp() override { startWith({{"LPT1", printout().string()}}); }
+
+    void startWith(const EnvOverrides& env) {
+        s.start(programPath("ohmtrak"), {}, env, 25, 80, scratch.path().string());
+        ASSERT_TRUE(s.waitForText("Display Help", 23));
+        s.settle();
+    }
+    fs::path printout() const { return scratch.path() / "printout.txt"; }
+
+    // Sends keys and waits until the screen is quiet again.
+    void type(const std::string& keys) {
+        s.send(keys);
+        s.settle();
+    }
+    void line(const std::string& text) { type(text + key::enter()); }
+    std::string row(int r) const { return trimmed(s.rowText(r)); }
+    // The first row that starts with text, or 0.
+    int rowStartingWith(const std::string& text) const {
+        for (int r = 1; r <= 25; ++r) {
+            if (s.rowText(r).rfind(text, 0) == 0) return r;
+        }
+        return 0;
+    }
+    void exitProgram() {
+        type(key::esc());
+        ASSERT_TRUE(s.waitForText("Confirm exit to DOS? (Y/N)", 23));
+        s.send("y");
+        const ExitResult end = s.waitExit();
+        ASSERT_TRUE(end.ended);
+        EXPECT_EQ(end.exitCode, 0);
+    }
+
+    ScratchFolder scratch;
+    PtySession s;
+};
+
+TEST_F(Ohmtrak, MainScreenShowsTheBannerThePlainFrameAndAPt100) {
+    EXPECT_EQ(s.textAt(1, 36, 8), "Ohm Desk");
+    EXPECT_EQ(s.rowText(2).substr(0, 4), "    ");
+    EXPECT_EQ(trimmed(s.rowText(2)), "    ╞════════════════════════╡ PRT  Calculation "
+                                     "╞════════════════════════╡");
+    EXPECT_EQ(row(3), "                  OHMTRAK version 1:3 25-2-91 Ohm Desk Team");
+    EXPECT_EQ(row(4), "          ╔═══════════════════════════════╤═════════════════════════════╗");
+    for (int r = 5; r <= 18; ++r) {
+        EXPECT_EQ(s.textAt(r, 11, 1), r == 8 ? "╟" : "║") << r;
+        EXPECT_EQ(s.textAt(r, 73, 1), r == 8 ? "╢" : "║") << r;
+    }
+    EXPECT_EQ(row(19), "          ╚═══════════════════════════════╧═════════════════════════════╝");
+    EXPECT_EQ(row(20), "");
+    EXPECT_EQ(row(21), "");
+    EXPECT_EQ(s.textAt(17, 14, 20), "8 Nominal resistance");
+    EXPECT_EQ(s.textAt(17, 46, 10), "+100.000 Ω");
+    EXPECT_EQ(s.textAt(16, 46, 7), "Celsius");
+    EXPECT_EQ(s.textAt(14, 46, 26), "Temperature to Resistance ");
+    // The banner's colours: red on brown, then black on brown for the title line.
+    EXPECT_EQ(s.cell(1, 1).fg, s.cell(2, 10).fg);
+    EXPECT_NE(s.cell(1, 1).bg, s.cell(4, 1).bg);
+    EXPECT_EQ(s.cell(3, 78).bg, s.cell(1, 80).bg);
+    exitProgram();
+    EXPECT_EQ(s.ttyModes(), s.initialTtyModes());
+}
+
+TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
+    type("8");
+    EXPECT_EQ(row(23), "             Change PRT nominal resistance.");
+    type(key::enter());
+    EXPECT_EQ(row(23), "Enter nominal PRT resistance at 0 °C [eg- enter 100 for std. Pt100 PRT]");
+    EXPECT_EQ(s.textAt(24, 14, 2), "? ");
+    line("-1k");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "%+1000.000Ω");
+    type("8" + key::enter());
+    line("500");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000Ω");
+    // Return with nothing typed keeps the value.
+    type(key::enter());
+    line("");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000Ω");
+    EXPECT_EQ(row(23), "             Change PRT nominal resistance.");
+    // The heading uses it; the main screen drawn anew shows the space before the ohm sign.
+    type("3" + key::enter());
+    EXPECT_EQ(row(3), "     +500.000Ω platinum resistance thermometers.");
+    EXPECT_EQ(row(6), "     Valid input range  -200.00 Celsius ( +92.466 Ω)");
+    line("");
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000 Ω");
+}
+
+TEST_F(Ohmtrak, ManualCalculationInBothDirections) {
+    type("3" + key::enter());
+    EXPECT_EQ(row(2), "     Temperature to Resistance  calculation.");
+    line("100");
+    int r = rowStartingWith("? 100");
+    ASSERT_NE(r, 0) << s.screenText();
+    EXPECT_EQ(trimmed(s.textAt(r, 20, 61)), "  +100.00 Celsius             +138.500 Ω");
+    line("851");
+    r = rowStartingWith("? 851");
+    ASSERT_NE(r, 0) << s.screenText();
+    EXPECT_EQ(s.textAt(r, 50, 10), "+390.554 Ω");
+    EXPECT_EQ(row(r + 1), " Warning (out of range)!");
+    EXPECT_TRUE(s.cell(r + 1, 2).blink);
+    line("903");
+    r = rowStartingWith("? 903");
+    EXPECT_EQ(trimmed(s.rowText(r)), "? 903                +903.00 Celsius Invalid input");
+    line("");
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+
+    type("5" + key::enter());
+    EXPECT_EQ(s.textAt(14, 46, 26), "Resistance  to Temperature");
+    type("3" + key::enter());
+    EXPECT_EQ(row(2), "     Resistance  to Temperature calculation.");
+    line("138.5");
+    r = rowStartingWith("? 138.5");
+    ASSERT_NE(r, 0) << s.screenText();
+    EXPECT_EQ(trimmed(s.textAt(r, 20, 61)), "+138.500 Ω                      +100.00 Celsius");
+    line("0");
+    r = rowStartingWith("? 0");
+    ASSERT_NE(r, 0) << s.screenText();
+    EXPECT_EQ(trimmed(s.textAt(r, 20, 61)), "  +0.000 Ω Invalid input");
+    line("");
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+}
+
+TEST_F(Ohmtrak, BlockCalculationInBothDirectionsOnTheReaumurScale) {
+    type("7r");
+    EXPECT_EQ(trimmed(s.textAt(16, 46, 18)), "Reaumer");
+    type("4" + key::enter());
+    line("0");
+    line("80");
+    line("40");
+    EXPECT_NE(s.screenText().find("From  0 Reaumer to  80 Reaumer in intervals of  40 Reaumer"),
+              std::string::npos)
+        << s.screenText();
+    type("y");
+    ASSERT_TRUE(s.waitForText("***   Press Esc key to return to menu   ***"));
+    for (const char* expected :
+         {"    +0.00 Reaumer             +100.000 Ω", "   +40.00 Reaumer             +119.395 Ω",
+          "   +80.00 Reaumer             +138.500 Ω"}) {
+        EXPECT_NE(s.screenText().find(expected), std::string::npos) << expected;
+    }
+    type(key::esc());
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+
+    type("5" + key::enter() + "4" + key::enter());
+    line("100");
+    line("140");
+    line("20");
+    type("y");
+    ASSERT_TRUE(s.waitForText("***   Press Esc key to return to menu   ***"));
+    // 120 and 140 ohms are 51.57 and 103.96 degC, four fifths of which on this scale.
+    for (const char* expected : {"+100.000 Ω                        +0.00 Reaumer",
+                                 "+120.000 Ω                       +41.26 Reaumer",
+                                 "+140.000 Ω                       +83.17 Reaumer"}) {
+        EXPECT_NE(s.screenText().find(expected), std::string::npos) << expected << "\n"
+                                                                    << s.screenText();
+    }
+    type(key::esc());
+    exitProgram();
+}
+
+TEST_F(Ohmtrak, HardCopyGoesToTheFileInTheOhmtrakColumns) {
+    type("6" + key::enter());
+    EXPECT_EQ(trimmed(s.textAt(15, 46, 18)), "enabled");
+    type("3" + key::enter());
+    line("25");
+    line("903");
+    line("");
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    exitProgram();
+    const std::string ohm = "Ω";
+    const std::string expected = "Temperature to Resistance  calculation.\n"
+                                 "+100.000" +
+                                 ohm +
+                                 " platinum resistance thermometers.\n"
+                                 "     Temperatures in Celsius\n"
+                                 "\n"
+                                 "     Valid input range  -200.00 Celsius ( +18.493 " +
+                                 ohm +
+                                 ")\n"
+                                 "     to  +850.00 Celsius (+390.262 " +
+                                 ohm +
+                                 ")\n"
+                                 "\n"
+                                 "       Temperature                   Resistance \n"
+                                 "      ~~~~~~~~~~~~~~~~~~~           ~~~~~~~~~~~~~~~~~~~\n"
+                                 "          +25.00 Celsius             +109.734 " +
+                                 ohm +
+                                 "\n"
+                                 "         +903.00 Celsius Invalid input \n";
+    EXPECT_EQ(readFile(printout()), expected);
+}
+
+TEST(OhmtrakPrinter, ADestinationThatCannotBeWrittenOpensThePrinterDialog) {
+    ScratchFolder scratch;
+    PtySession s;
+    // A folder is no file to write to.
+    s.start(programPath("ohmtrak"), {}, {{"LPT1", scratch.path().string()}}, 25, 80,
+            scratch.path().string());
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    s.send("6" + key::enter() + "3" + key::enter());
+    ASSERT_TRUE(s.waitForText("Your printer is not responding as it should."));
+    EXPECT_TRUE(
+        s.contains("Please check the paper,connections etc and ensure that it is ON LINE."));
+    EXPECT_TRUE(s.contains("Press R to try again, or Esc to return to main menu."));
+    s.send(key::esc());
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    s.settle();
+    EXPECT_EQ(s.textAt(15, 46, 7), "enabled");
+    s.send(key::esc() + "y");
+    EXPECT_TRUE(s.waitExit().ended);
+}
+
+TEST_F(Ohmtrak, HelpPagesAndTheirBar) {
+    type("1" + key::enter());
+    ASSERT_TRUE(s.waitForText(" * Page 0 *", 23));
+    EXPECT_NE(row(1).find("OHMTRAK  -  PRT calculator help"), std::string::npos) << s.screenText();
+    EXPECT_EQ(row(24), " Press page No. or SPACE for next page or RET for contents page.");
+    EXPECT_EQ(row(25), " Press ESC to exit Help. Press F10 to print entire HELP document.");
+    type("7");
+    ASSERT_TRUE(s.waitForText(" * Page 7 *", 23));
+    EXPECT_TRUE(s.contains("THE CALLENDAR-VAN DUSEN EQUATION"));
+    EXPECT_TRUE(s.contains("A = 3.90802e-3"));
+    type(" ");
+    ASSERT_TRUE(s.waitForText(" * Page 8 *", 23));
+    EXPECT_TRUE(s.contains("NOMINAL RESISTANCE, RANGES AND WARNINGS"));
+    type(" ");
+    ASSERT_TRUE(s.waitForText(" * Page 0 *", 23));
+    type("5");
+    ASSERT_TRUE(s.waitForText(" * Page 5 *", 23));
+    EXPECT_TRUE(s.contains("Réaumur"));
+    type(key::f(10));
+    ASSERT_TRUE(s.waitForText(" * Page 5 *", 23));
+    type(key::esc());
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    exitProgram();
+    EXPECT_NE(readFile(printout()).find("OHMTRAK - PLATINUM RESISTANCE THERMOMETER CALCULATOR"),
+              std::string::npos);
+}
+
+TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
+    type("8" + key::enter());
+    line("1d300");
+    EXPECT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
+    type("8" + key::enter());
+    line("1d-300");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "  +0.000Ω");
+    type("8" + key::enter());
+    line("100");
+    type("3" + key::enter());
+    line("1d300");
+    line("-1d39");
+    EXPECT_EQ(s.screenText().find("Ω", s.screenText().find("? 1d300")), std::string::npos)
+        << s.screenText();
+    line("");
+    type("5" + key::enter() + "3" + key::enter());
+    line("1d300");
+    line("1d400");
+    int r = rowStartingWith("? 1d400");
+    ASSERT_NE(r, 0) << s.screenText();
+    EXPECT_NE(s.rowText(r).find("Invalid input"), std::string::npos) << s.screenText();
+    line("");
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    exitProgram();
+}
+
+} // namespace
+} // namespace e2e
