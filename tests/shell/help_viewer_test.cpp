@@ -1,0 +1,116 @@
+// The help viewer: page commands, the help bar, and its keys.
+#include "shell_fixture.h"
+
+#include <fstream>
+
+namespace shell::test {
+namespace {
+
+namespace keys = platform::keys;
+
+// Nine pages "tst0.hlp" .. "tst8.hlp" and the printable "tst.txt" in a folder of their own.
+std::filesystem::path helpFolder() {
+    static const std::filesystem::path folder = [] {
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("shell_help_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        for (int page = 0; page <= 8; ++page)
+            std::ofstream(dir / ("tst" + std::to_string(page) + ".hlp"))
+                << "Help page " << page << "\nsecond line\n";
+        std::ofstream(dir / "tst.txt") << "printable help\n";
+        return dir;
+    }();
+    return folder;
+}
+
+struct HelpHarness : ShellHarness {
+    HelpHarness() : ShellHarness(testProfile(), helpFolder()) {}
+    int page() const { return row(1).rfind("Help page ", 0) == 0 ? row(1)[10] - '0' : -1; }
+};
+
+struct PageCase {
+    std::vector<platform::Key> keys;
+    int page;
+};
+
+TEST(HelpViewer, KeysChooseThePage) {
+    const PageCase cases[] = {
+        {{}, 0},
+        {{" "}, 1},
+        {{" ", " "}, 2},
+        {{"5"}, 5},
+        {{"5", "3"}, 3},
+        {{"8", " "}, 0},
+        {{"9"}, 0},
+        {{"4", "\r"}, 0},
+        {{"4", "0"}, 0},
+        {{"6", "x"}, 6},
+        {{"6", keys::extended(keys::Up)}, 6},
+        {{"7", keys::functionKey(3)}, 7},
+        {{"2", keys::functionKey(10)}, 2},
+    };
+    for (const PageCase& c : cases) {
+        HelpHarness h;
+        h.type("1\r");
+        for (const auto& k : c.keys) h.key(k);
+        h.runMenu();
+        EXPECT_EQ(h.page(), c.page) << c.keys.size();
+        EXPECT_EQ(h.text(2, 1, 11), "second line");
+    }
+}
+
+TEST(HelpViewer, HelpBar) {
+    HelpHarness h;
+    h.type("1\r3");
+    h.runMenu();
+    EXPECT_EQ(h.row(23), " * Page 3 *" + std::string(69, ' '));
+    EXPECT_EQ(h.text(24, 1, 64),
+              " Press page No. or SPACE for next page or RET for contents page.");
+    EXPECT_EQ(h.text(25, 1, 65),
+              " Press ESC to exit Help. Press F10 to print entire HELP document.");
+    for (int r : {23, 24, 25}) {
+        EXPECT_EQ(h.cell(r, 80).fg, 0);
+        EXPECT_EQ(h.cell(r, 80).bg, 10);
+    }
+    EXPECT_EQ(h.text(1, 1, 11), "Help page 3"); // no scrolling
+    EXPECT_FALSE(h.headless.console.cursor().visible);
+}
+
+TEST(HelpViewer, F10PrintsTheWholeHelpAndKeepsThePage) {
+    HelpHarness h;
+    h.type("1\r4");
+    h.key(keys::functionKey(10));
+    h.runMenu();
+    EXPECT_EQ(h.paper(), "printable help\n");
+    EXPECT_EQ(h.page(), 4);
+}
+
+TEST(HelpViewer, EscReturnsToTheMainMenuAndReturnStartsAtTheContents) {
+    HelpHarness h;
+    h.type("1\r6");
+    h.esc();
+    h.runMenu();
+    EXPECT_EQ(h.shell.state.currentOption, 1);
+    EXPECT_EQ(h.text(10, 14, 6), "1 Help");
+    EXPECT_TRUE(h.headless.console.cursor().visible);
+    HelpHarness again;
+    again.type("1\r6");
+    again.esc();
+    again.enter();
+    again.runMenu();
+    EXPECT_EQ(again.page(), 0);
+}
+
+TEST(HelpViewer, ArrivingAtOption1OnlyShowsTheDescription) {
+    for (const platform::Key& k :
+         {platform::Key("1"), keys::functionKey(1), keys::extended(keys::Up), platform::Key("x")}) {
+        HelpHarness h;
+        h.type("2");
+        h.key(k);
+        h.runMenu();
+        EXPECT_EQ(h.page(), -1);
+    }
+}
+
+} // namespace
+} // namespace shell::test
