@@ -1,9 +1,11 @@
 // A small program on the terminal console for the end-to-end tests and the console benchmarks:
 // a full 80 x 25 screen of known text in known colours, a menu bar that moves with Up and Down,
-// the name of the last key, and a line read with readLine and echoed. Esc ends it.
+// the name of the last key, and a line read with readLine and echoed. Esc ends it; "!" ends it
+// with an exception, "x" with status 3; "c" switches the cursor off and on.
 #include "platform/console.h"
 #include "platform/terminal/program.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -92,6 +94,13 @@ void readAndEcho(ConsoleServices& c) {
     printAt(c, 9, 46, 7, 0, std::to_string(line.size()) + " characters");
 }
 
+// Keys for the tests of the ways a program ends and of the cursor.
+void handleTestKey(ConsoleServices& c, const Key& key) {
+    if (key == "!") throw std::runtime_error("failure on request");
+    if (key == "x") throw platform::ProgramExit{3, 0};
+    if (key == "c") c.showCursor(!c.cursor().visible);
+}
+
 void runDemo(ConsoleServices& c) {
     drawScreen(c);
     int current = 1;
@@ -101,6 +110,7 @@ void runDemo(ConsoleServices& c) {
         c.moveCursor(firstItemRow + current - 1, itemColumn);
         const Key key = c.waitKey();
         if (key == keys::character(keys::Esc)) return;
+        handleTestKey(c, key);
         if (key == keys::character(keys::Return)) {
             readAndEcho(c);
             highlight(c, current, true);

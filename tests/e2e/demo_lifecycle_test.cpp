@@ -57,6 +57,36 @@ TEST_F(DemoTest, SignalWhileReadingALineEndsIt) {
     EXPECT_EQ(session.ttyModes(), session.initialTtyModes());
 }
 
+TEST_F(DemoTest, UncaughtExceptionRestoresTheTerminalThenSaysWhatHappened) {
+    startDemo();
+    session.send("!");
+    const ExitResult end = session.waitExit();
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_EQ(session.ttyModes(), session.initialTtyModes());
+    // The message is written after the full-screen mode ended, so it stays readable.
+    EXPECT_TRUE(session.contains("console_demo: failure on request")) << session.screenText();
+    EXPECT_FALSE(session.contains("Console demo"));
+}
+
+TEST_F(DemoTest, ProgramExitGivesItsStatus) {
+    startDemo();
+    session.send("x");
+    const ExitResult end = session.waitExit();
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.exitCode, 3);
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(session.ttyModes(), session.initialTtyModes());
+}
+
+TEST_F(DemoTest, ClosedTerminalEndsTheProgramInsteadOfSpinning) {
+    startDemo();
+    session.closeTerminal();
+    const ExitResult end = session.waitExit();
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.signal, SIGHUP); // a terminal that is gone has no modes left to restore
+}
+
 TEST(DemoWithoutTerminal, RefusesToRunWithStatus2) {
     const CapturedRun run = runWithoutTerminal(demoPath(), {});
     ASSERT_TRUE(run.exit.ended);

@@ -73,6 +73,33 @@ TEST(PtySession, SeesModesChangedByTheChildAfterItEnded) {
     EXPECT_NE(s.ttyModes(), s.initialTtyModes());
 }
 
+TEST(PtySession, ModesReadLikeSttyPrintsThem) {
+    StartOptions options = shell("echo \"[$(stty -g)]\"; sleep 5");
+    options.cols = 200; // the whole line on one row
+    PtySession s;
+    s.start(options);
+    ASSERT_TRUE(s.waitForText("]"));
+    EXPECT_EQ(s.rowText(1).substr(0, s.ttyModes().size() + 2), "[" + s.ttyModes() + "]");
+}
+
+TEST(PtySession, EnvironmentOverridesReplaceTheDefaults) {
+    StartOptions options = shell("echo \"$TERM/$LANG/$EXTRA/${LC_ALL-unset}\"; sleep 5");
+    options.env = {{"TERM", "xterm"}, {"EXTRA", "yes"}};
+    PtySession s;
+    s.start(options);
+    EXPECT_TRUE(s.waitForText("xterm/C.UTF-8/yes/unset", 1)) << s.rowText(1);
+}
+
+TEST(PtySession, ClosedTerminalHangsUpTheChild) {
+    PtySession s;
+    s.start(shell("echo ready; sleep 10"));
+    ASSERT_TRUE(s.waitForText("ready"));
+    s.closeTerminal();
+    ExitResult end = s.waitExit();
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.signal, SIGHUP);
+}
+
 TEST(PtySession, CountsEveryByteReceived) {
     PtySession s;
     s.start(shell("printf '0123456789'; exit 0"));

@@ -14,7 +14,10 @@ std::vector<std::string>
 childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides) {
     std::vector<std::pair<std::string, std::string>> all = {{"TERM", "xterm-256color"},
                                                             {"LANG", "C.UTF-8"}};
-    all.insert(all.end(), overrides.begin(), overrides.end());
+    for (const auto& [name, value] : overrides) {
+        std::erase_if(all, [&](const auto& entry) { return entry.first == name; });
+        all.emplace_back(name, value);
+    }
     auto replaced = [&](std::string_view entry) {
         if (entry.starts_with("LC_ALL=")) return true;
         for (const auto& [name, value] : all)

@@ -1,8 +1,9 @@
 #include "tests/e2e/harness/pty_session.h"
 
+#include "platform/cp437.h"
+
 #include "tests/e2e/harness/child_launch.h"
 #include "tests/e2e/harness/tty_modes.h"
-#include "tests/e2e/harness/utf8_text.h"
 
 #include <cerrno>
 #include <chrono>
@@ -197,7 +198,8 @@ CellInfo PtySession::cell(int row, int col) const {
 
 std::string PtySession::textAt(int row, int col, int length) const {
     std::string text;
-    for (int c = col; c < col + length && c <= cols_; ++c) appendUtf8(text, cell(row, c).ch);
+    for (int c = col; c < col + length && c <= cols_; ++c)
+        platform::appendUtf8(text, cell(row, c).ch);
     return text;
 }
 
@@ -237,6 +239,12 @@ void PtySession::resize(int rows, int cols) {
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(cols);
     ::ioctl(master_, TIOCSWINSZ, &size); // the kernel sends SIGWINCH to the child
+}
+
+void PtySession::closeTerminal() {
+    if (master_ < 0) return;
+    ::close(master_);
+    master_ = -1;
 }
 
 void PtySession::sendSignal(int sig) {

@@ -18,7 +18,8 @@
 // Programs are located with programPath(name): the build's bin folder, given to the tests as
 // the compile definition E2E_BIN_DIR (link e2e_harness and it is set for you).
 //
-// The child gets TERM=xterm-256color and LANG=C.UTF-8 (LC_ALL is removed) plus the overrides.
+// The child gets TERM=xterm-256color and LANG=C.UTF-8 (LC_ALL is removed); the overrides
+// replace these or add to them (e.g. {"TERM", "xterm"} for an 8-colour terminal).
 // Waiting never sleeps for a fixed time: every wait blocks in poll() on the terminal until
 // output comes or the timeout passes.
 #include <csignal>
@@ -137,6 +138,9 @@ class PtySession {
     // The terminal window: resize (the child gets SIGWINCH) and signals to the child.
     void resize(int rows, int cols);
     void sendSignal(int sig);
+    // Closes the terminal as when its window is closed: the child gets SIGHUP and its reads
+    // fail. The screen keeps what was shown; nothing more can be sent or read.
+    void closeTerminal();
     // Pumps output until the child ended or timeoutMs passed.
     ExitResult waitExit(int timeoutMs = 3000);
     pid_t pid() const { return pid_; }
