@@ -1,21 +1,15 @@
 #include "ohmtrak/calculation_lines.h"
 
 #include "ohmtrak/input_range.h"
-#include "ohmtrak/single_precision.h"
 #include "shell/echo_output.h"
+#include "shell/float_range.h"
 #include "shell/number_display.h"
 #include "shell/number_entry.h"
 #include "shell/scales.h"
 
-#include <cmath>
-
 namespace ohmtrak {
 
 namespace {
-
-// Far outside the accepted range on every scale. Larger values are rejected before any scale
-// conversion, which keeps those conversions within the float range.
-constexpr double convertibleTemperature = 1e6;
 
 void finishLine(shell::Shell& shell, RangeCheck check) {
     if (check == RangeCheck::OutOfRange) shell::printOutOfRangeWarning(shell);
@@ -26,12 +20,9 @@ void finishLine(shell::Shell& shell, RangeCheck check) {
 
 void calculateFromTemperature(shell::Shell& shell, const PrtModel& model, double x) {
     shell::tabToInputField(shell);
-    const float typed = toSingle(x);
+    // Beyond the float range the value becomes an infinity, which the range test rejects.
+    const float typed = shell::toFloat(x);
     shell::printTemperatureField(shell, typed);
-    if (!(std::abs(x) <= convertibleTemperature)) {
-        shell::printInvalidInput(shell);
-        return;
-    }
     const float t = shell::scaleToCelsius(shell, typed);
     const RangeCheck check = checkRange(t, model.lowestTemperature, model.highestTemperature);
     if (check == RangeCheck::Invalid) {

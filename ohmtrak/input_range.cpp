@@ -1,11 +1,11 @@
 #include "ohmtrak/input_range.h"
 
-#include "ohmtrak/single_precision.h"
+#include "shell/float_range.h"
 
 namespace ohmtrak {
 
 float rangeMargin(float lowest, float highest) {
-    return toSingle((static_cast<double>(highest) - lowest) / 20);
+    return shell::toFloat((static_cast<double>(highest) - lowest) / 20);
 }
 
 RangeCheck checkRange(double value, float lowest, float highest) {

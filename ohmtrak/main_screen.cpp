@@ -1,7 +1,7 @@
 #include "ohmtrak/main_screen.h"
 
-#include "ohmtrak/single_precision.h"
 #include "ohmtrak/texts.h"
+#include "shell/float_range.h"
 #include "shell/main_menu.h"
 #include "shell/number_entry.h"
 
@@ -89,7 +89,7 @@ void changeNominalResistance(shell::Shell& shell, PrtModel& model, const platfor
         return;
     }
     const double value = std::abs(shell::parseEngineeringNumber(shell, field));
-    if (!fitsSingle(value)) {
+    if (!shell::fitsFloat(value)) {
         showRefusedValue(console);
         return;
     }

@@ -1,8 +1,8 @@
 #include "ohmtrak/prt_heading.h"
 
-#include "ohmtrak/single_precision.h"
 #include "ohmtrak/texts.h"
 #include "shell/echo_output.h"
+#include "shell/float_range.h"
 #include "shell/number_display.h"
 #include "shell/scales.h"
 
@@ -78,10 +78,11 @@ void showPrtHeading(shell::Shell& shell, PrtModel& model) {
     shell::echoNewLine(shell);
     shell::echoTab(shell, headingColumn, headingColumn);
     shell::echoText(shell, texts::validInputRange);
-    model.resistanceAtLowest = toSingle(writeRangeEnd(shell, model, model.lowestTemperature));
+    model.resistanceAtLowest = shell::toFloat(writeRangeEnd(shell, model, model.lowestTemperature));
     shell::echoTab(shell, headingColumn, headingColumn);
     shell::echoText(shell, "to");
-    model.resistanceAtHighest = toSingle(writeRangeEnd(shell, model, model.highestTemperature));
+    model.resistanceAtHighest =
+        shell::toFloat(writeRangeEnd(shell, model, model.highestTemperature));
 }
 
 } // namespace ohmtrak

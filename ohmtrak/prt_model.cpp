@@ -1,6 +1,6 @@
 #include "ohmtrak/prt_model.h"
 
-#include "ohmtrak/single_precision.h"
+#include "shell/float_range.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ InverseResult temperatureFromResistance(const PrtModel& model, double r) {
     double resistance = model.nominalResistance;
     int count = 0;
     while (!withinTolerance(resistance, r) && count < correctionLimit) {
-        t = toSingle(t - (resistance - r) / slope);
+        t = shell::toFloat(t - (resistance - r) / slope);
         resistance = resistanceFromTemperature(model, t);
         ++count;
     }
