@@ -1,0 +1,77 @@
+// The heading of every calculation: direction, type, alloys, scale, cold junction and the
+// valid input range in temperature and EMF.
+#include "shell/services.h"
+#include "voltex/screens.h"
+
+#include <string>
+
+namespace voltex {
+
+namespace {
+
+void titleBar(const Voltex& voltex, shell::Shell& shell, const std::string& title) {
+    platform::ConsoleServices& console = shell.console;
+    console.clearScreen();
+    console.setColour(14, 4);
+    console.moveCursor(2, 1);
+    console.showCursor(false);
+    console.printText(std::string(80, ' '));
+    console.moveCursor(2, 6);
+    console.printText(title);
+    console.newLine();
+    console.setColour(7, 0);
+    console.tabTo(6);
+    console.printText(voltex.current().alloys);
+    console.newLine();
+}
+
+std::string scaleLine(const shell::Shell& shell) {
+    return ", Temperatures in " + shell.scale().text + ", cold junction assumed to be";
+}
+
+void printerLines(const Voltex& voltex, shell::Shell& shell, const std::string& title) {
+    platform::ConsoleServices& console = shell.console;
+    console.printerText(title);
+    console.printerNewLine();
+    console.printerTab(6);
+    console.printerText(voltex.current().alloys);
+    console.printerNewLine();
+    console.printerTab(6);
+    console.printerText("BS4937 part");
+    console.printerNumber(voltex.current().index);
+    console.printerText(scaleLine(shell));
+}
+
+// A limit in the selected scale with its EMF in brackets.
+void rangeEnd(shell::Shell& shell, float celsius, float emf) {
+    shell::printTemperatureField(shell, shell::celsiusToScale(shell, celsius));
+    shell::echoText(shell, " (");
+    shell::printEngineeringField(shell, emf);
+}
+
+} // namespace
+
+void showCalculationHeading(Voltex& voltex, shell::Shell& shell) {
+    const ThermocoupleType& type = voltex.current();
+    const std::string title =
+        shell.directionText() + " calculation for type " + type.letter + " thermocouples";
+    titleBar(voltex, shell, title);
+    platform::ConsoleServices& console = shell.console;
+    console.tabTo(6);
+    console.printText("BS4937 part");
+    console.printNumber(type.index);
+    console.printText(scaleLine(shell));
+    if (shell.hardCopyOn()) printerLines(voltex, shell, title);
+    shell::printTemperatureField(shell, shell::celsiusToScale(shell, 0));
+    shell::echoNewLine(shell);
+    shell::echoTab(shell, 6, 6);
+    shell::echoText(shell, "Valid input range ");
+    voltex.emfAtLimits = emfLimits(type);
+    rangeEnd(shell, type.lowLimit, voltex.emfAtLimits.low);
+    shell::echoText(shell, ") to ");
+    rangeEnd(shell, type.highLimit, voltex.emfAtLimits.high);
+    shell::echoText(shell, ")");
+    shell::echoNewLine(shell);
+}
+
+} // namespace voltex

@@ -1,0 +1,29 @@
+#pragma once
+// The thermocouple calculator's screens: title banner, type option and panel, calculation
+// heading, the two result lines, and the profile that hands them to the shell.
+#include "shell/shell.h"
+#include "voltex/voltex.h"
+
+namespace voltex {
+
+void drawTitleBanner(shell::Shell& shell);
+
+// Option 8: letters and Left/Right choose the type; the panel is redrawn after every key.
+void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key);
+void showTypePanel(const Voltex& voltex, shell::Shell& shell); // rows 17 to 19
+
+// Clears the screen, writes the heading with the valid input range (and prints it with hard
+// copy on), and sets voltex.emfAtLimits for the current type.
+void showCalculationHeading(Voltex& voltex, shell::Shell& shell);
+
+// One result line each: a temperature in the selected scale, or an EMF in volts.
+void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x);
+void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x);
+
+shell::CalculatorProfile voltexProfile(Voltex& voltex);
+
+// Registers the error handler, shows the title and "Reading constants", sets the starting
+// values and runs the main menu; ends by throwing platform::ProgramExit.
+[[noreturn]] void runVoltex(platform::ConsoleServices& console);
+
+} // namespace voltex
