@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -308,6 +309,25 @@ TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
     line("");
     ASSERT_TRUE(s.waitForText("Display Help", 23));
     exitProgram();
+}
+
+TEST_F(Ohmtrak, SigtermInACalculationRestoresTheTerminal) {
+    type("3" + key::enter());
+    ASSERT_TRUE(s.waitForText("calculation.", 2));
+    s.sendSignal(SIGTERM);
+    const ExitResult end = s.waitExit();
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.signal, SIGTERM);
+    EXPECT_EQ(s.ttyModes(), s.initialTtyModes());
+}
+
+TEST(OhmtrakArguments, VersionWithoutATerminalAndRefusalToRunWithoutOne) {
+    const CapturedRun version = runWithoutTerminal(programPath("ohmtrak"), {"--version"});
+    EXPECT_EQ(version.exit.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("ohmtrak ", 0), 0u) << version.out;
+    const CapturedRun plain = runWithoutTerminal(programPath("ohmtrak"), {});
+    EXPECT_EQ(plain.exit.exitCode, 2);
+    EXPECT_NE(plain.err.find("terminal"), std::string::npos) << plain.err;
 }
 
 } // namespace
