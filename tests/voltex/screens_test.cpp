@@ -1,0 +1,142 @@
+// The banner, the type option and panel, and the calculation heading.
+#include "voltex_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace voltex::test {
+namespace {
+
+namespace keys = platform::keys;
+
+TEST(TitleBanner, RowsOneToThree) {
+    VoltexHarness h;
+    h.headless.console.clearScreen();
+    drawTitleBanner(h.shell);
+    EXPECT_EQ(h.headless.row(1), pad(33) + "Voltex Desk" + pad(36));
+    const std::string half = "\xC6" + std::string(20, '\xCD') + "\xB5";
+    EXPECT_EQ(h.headless.row(2), "   " + half + " Thermocouple Calculation " + half + pad(7));
+    EXPECT_EQ(h.headless.row(3), pad(19) + "  VOLTEX  1:4 25-2-91 Voltex Team  " + pad(26));
+    for (int c : {1, 34, 74, 80}) {
+        EXPECT_EQ(h.headless.grid.at(1, c).fg, 4);
+        EXPECT_EQ(h.headless.grid.at(2, c).bg, 14);
+    }
+    EXPECT_EQ(h.headless.grid.at(3, 20).fg, 0);
+    EXPECT_EQ(h.headless.grid.at(3, 20).bg, 6);
+    EXPECT_EQ(h.headless.grid.at(3, 19).bg, 14);
+    EXPECT_EQ(h.headless.console.cursorRow(), 4);
+    EXPECT_EQ(h.headless.console.cursorColumn(), 1);
+}
+
+TEST(StartUp, MainScreenShowsTheStartingSettings) {
+    platform::HeadlessConsole headless;
+    try {
+        runVoltex(headless.console);
+    } catch (const platform::KeysExhausted&) {
+    }
+    EXPECT_EQ(headless.text(14, 46, 26), "Temperature to Voltage    ");
+    EXPECT_EQ(headless.text(15, 46, 9), "disabled ");
+    EXPECT_EQ(headless.text(16, 46, 2), "C ");
+    EXPECT_EQ(headless.text(17, 46, 7), "type K ");
+    EXPECT_EQ(headless.text(18, 46, 16), "BS 4937 part 4  ");
+    EXPECT_EQ(headless.text(19, 16, 39), "nickel - chromium / nickel - aluminium ");
+    EXPECT_EQ(headless.text(17, 14, 26), "8 Select thermocouple type");
+    EXPECT_EQ(headless.row(4).find("Reading constants"), std::string::npos);
+    EXPECT_EQ(headless.text(1, 34, 11), "Voltex Desk");
+}
+
+struct TypeKeyCase {
+    const char* name;
+    char start;
+    std::vector<platform::Key> keys;
+    char type;
+};
+
+TEST(TypeSelection, KeysOfOption8) {
+    const TypeKeyCase cases[] = {
+        {"S left is N", 'S', {"8", keys::extended(keys::Left)}, 'N'},
+        {"N right is S", 'N', {"8", keys::extended(keys::Right)}, 'S'},
+        {"K right is T", 'K', {"8", keys::extended(keys::Right)}, 'T'},
+        {"letter", 'K', {"8", "b"}, 'B'},
+        {"upper letter", 'K', {"8", "J"}, 'J'},
+        {"every letter", 'K', {"8", "s", "r", "e", "t", "n"}, 'N'},
+        {"k in option 7 is Kelvin", 'S', {"7", "k"}, 'S'},
+        {"digit moves the menu", 'K', {"8", "3"}, 'K'},
+        {"F8 arrives without change", 'E', {keys::functionKey(8)}, 'E'},
+        {"up arrives without change", 'R', {keys::extended(keys::Up)}, 'R'},
+        {"other letters do nothing", 'K', {"8", "x", "\r"}, 'K'},
+    };
+    for (const TypeKeyCase& c : cases) {
+        VoltexHarness h;
+        h.selectType(c.start);
+        for (const auto& k : c.keys) h.headless.keys.push(k);
+        h.runMenu();
+        EXPECT_EQ(h.voltex.current().letter[0], c.type) << c.name;
+        EXPECT_EQ(h.text(17, 46, 6), std::string("type ") + c.type) << c.name;
+    }
+}
+
+TEST(TypeSelection, PromptAndPanelAfterEveryKey) {
+    VoltexHarness h;
+    h.headless.keys.push(keys::functionKey(8));
+    h.headless.keys.push("b");
+    h.headless.keys.push("n");
+    h.runMenu();
+    EXPECT_EQ(h.text(23, 14, 47), "Select thermocouple type (press letter, \x1b or \x1a)");
+    EXPECT_EQ(h.text(18, 46, 18), "BS 4937 part 8    ");
+    // Type B's 46-character alloy text leaves nothing behind the shorter one of type N.
+    EXPECT_EQ(h.text(19, 16, 48), "nicrosil / nisil" + pad(32));
+    EXPECT_EQ(h.text(16, 46, 2), "C "); // Kelvin was not chosen
+}
+
+TEST(Heading, TypeKCelsius) {
+    VoltexHarness h;
+    showCalculationHeading(h.voltex, h.shell);
+    EXPECT_EQ(h.headless.row(1), pad(80));
+    EXPECT_EQ(h.text(2, 1, 68), pad(5) + "Temperature to Voltage     calculation for type K "
+                                         "thermocouples");
+    EXPECT_EQ(h.headless.grid.at(2, 80).bg, 4);
+    EXPECT_EQ(h.headless.grid.at(2, 6).fg, 14);
+    EXPECT_EQ(h.text(3, 1, 43), pad(5) + "nickel - chromium / nickel - aluminium");
+    EXPECT_EQ(h.text(4, 1, 77), pad(5) + "BS4937 part 4 , Temperatures in C, cold junction "
+                                         "assumed to be    +0.00C");
+    EXPECT_EQ(h.text(5, 1, 73), pad(5) + "Valid input range   -270.00C (  -6.458mV) to "
+                                         "+1,372.00C ( +54.875mV)");
+    EXPECT_EQ(h.headless.grid.at(3, 6).fg, 7);
+    EXPECT_FALSE(h.headless.console.cursor().visible);
+    EXPECT_EQ(h.voltex.emfAtLimits.low,
+              static_cast<float>(emfFromTemperature(h.voltex.current(), -270)));
+}
+
+TEST(Heading, TypeBLowEndHasNoPrefix) {
+    VoltexHarness h;
+    h.selectType('B');
+    showCalculationHeading(h.voltex, h.shell);
+    EXPECT_EQ(h.text(5, 6, 40), "Valid input range     +0.00C (  +0.000V)");
+}
+
+TEST(Heading, TypeSFahrenheit) {
+    VoltexHarness h;
+    h.selectType('S');
+    h.shell.state.scaleIndex = 2;
+    h.shell.state.direction = shell::CalculationDirection::ToTemperature;
+    showCalculationHeading(h.voltex, h.shell);
+    EXPECT_EQ(h.text(2, 6, 63), "Voltage     to Temperature calculation for type S thermocouples");
+    EXPECT_EQ(h.text(4, 6, 72),
+              "BS4937 part 1 , Temperatures in F, cold junction assumed to be   +32.00F");
+    EXPECT_EQ(h.text(5, 24, 10), "   -58.00F");
+}
+
+TEST(Heading, PrintOutWithoutBarOrIndent) {
+    VoltexHarness h;
+    h.shell.state.hardCopy = 1;
+    showCalculationHeading(h.voltex, h.shell);
+    EXPECT_EQ(h.headless.printer.text(),
+              "Temperature to Voltage     calculation for type K thermocouples\n" + pad(5) +
+                  "nickel - chromium / nickel - aluminium\n" + pad(5) +
+                  "BS4937 part 4 , Temperatures in C, cold junction assumed to be    +0.00C\n" +
+                  pad(5) +
+                  "Valid input range   -270.00C (  -6.458mV) to +1,372.00C ( +54.875mV)\n");
+}
+
+} // namespace
+} // namespace voltex::test

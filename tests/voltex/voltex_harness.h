@@ -1,0 +1,54 @@
+#pragma once
+// The thermocouple calculator's screens on the headless console.
+#include "platform/headless.h"
+#include "shell/services.h"
+#include "voltex/screens.h"
+
+#include <string>
+
+namespace voltex::test {
+
+struct VoltexHarness {
+    VoltexHarness() : shell(headless.console, voltexProfile(voltex)) {
+        shell::registerErrorHandler(shell);
+    }
+
+    // Selects a type by its letter.
+    void selectType(char letter) {
+        for (const ThermocoupleType& t : voltex.types)
+            if (t.letter[0] == letter) voltex.currentType = t.index;
+    }
+
+    // The heading for the current settings, then one result line written on row 12.
+    std::string resultLine(double x) {
+        showCalculationHeading(voltex, shell);
+        headless.console.moveCursor(12, 1);
+        if (shell.state.direction == shell::CalculationDirection::FromTemperature)
+            temperatureToEmfLine(voltex, shell, x);
+        else
+            emfToTemperatureLine(voltex, shell, x);
+        std::string r = headless.row(12) + headless.row(13);
+        return r.substr(0, r.find_last_not_of(' ') + 1);
+    }
+
+    void runMenu() {
+        try {
+            shell::runMainMenu(shell);
+        } catch (const platform::KeysExhausted&) {
+        }
+    }
+
+    std::string text(int row, int column, int length) const {
+        return headless.text(row, column, length);
+    }
+
+    platform::HeadlessConsole headless;
+    Voltex voltex;
+    shell::Shell shell;
+};
+
+inline std::string pad(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+} // namespace voltex::test
