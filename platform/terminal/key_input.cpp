@@ -4,23 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <poll.h>
 #include <unistd.h>
 
 namespace platform::terminal {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-int msUntil(Clock::time_point when) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
-    return static_cast<int>(std::max<long long>(left.count(), 0));
-}
-
-} // namespace
 
 bool KeyInput::readBytes() {
     char buffer[4096];
@@ -30,11 +18,12 @@ bool KeyInput::readBytes() {
 }
 
 Key KeyInput::wait(int timeoutMs) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
-    auto escapeDeadline = Clock::now() + std::chrono::milliseconds(KeyDecoder::escapeDelayMs);
+    const auto deadline = MonotonicClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
         if (decoder_.hasKey()) return decoder_.takeKey();
         int waitMs = timeoutMs < 0 ? -1 : msUntil(deadline);
+        const auto escapeDeadline =
+            lastByteAt_ + std::chrono::milliseconds(KeyDecoder::escapeDelayMs);
         if (decoder_.pending()) {
             const int escapeMs = msUntil(escapeDeadline);
             waitMs = waitMs < 0 ? escapeMs : std::min(waitMs, escapeMs);
@@ -54,7 +43,7 @@ Key KeyInput::wait(int timeoutMs) {
             requestInterrupt(SIGHUP);
             return "";
         }
-        escapeDeadline = Clock::now() + std::chrono::milliseconds(KeyDecoder::escapeDelayMs);
+        lastByteAt_ = MonotonicClock::now();
     }
 }
 

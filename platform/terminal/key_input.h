@@ -1,5 +1,6 @@
 #pragma once
 // Reads keys from a terminal: poll() on its file descriptor, bytes through the key decoder.
+#include "platform/terminal/deadline.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace platform::terminal {
@@ -18,6 +19,8 @@ class KeyInput {
 
     int fd_;
     KeyDecoder decoder_;
+    // When the last bytes came: the escape delay runs from here, across calls of wait().
+    MonotonicClock::time_point lastByteAt_;
 };
 
 } // namespace platform::terminal

@@ -1,9 +1,9 @@
 #include "platform/terminal/terminal_backend.h"
 
+#include "platform/terminal/deadline.h"
 #include "platform/terminal/size_notice.h"
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <unistd.h>
 
@@ -11,14 +11,7 @@ namespace platform::terminal {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr char ctrlC = 3;
-
-int msUntil(Clock::time_point when) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
-    return static_cast<int>(std::max<long long>(left.count(), 0));
-}
 
 } // namespace
 
@@ -92,7 +85,7 @@ void TerminalBackend::present(const CursorState& cursor) {
 }
 
 Key TerminalBackend::waitKey(int timeoutMs) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    const auto deadline = MonotonicClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
         const Key key = input_.wait(timeoutMs < 0 ? -1 : msUntil(deadline));
         if (takeResize()) {

@@ -87,6 +87,16 @@ TEST_F(DemoTest, ClosedTerminalEndsTheProgramInsteadOfSpinning) {
     EXPECT_EQ(end.signal, SIGHUP); // a terminal that is gone has no modes left to restore
 }
 
+TEST_F(DemoTest, UnknownTerminalTypeIsRefusedWithAMessage) {
+    session.start(demoPath(), {}, {{"TERM", "no-such-terminal"}});
+    const ExitResult end = session.waitExit();
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_TRUE(session.contains("console_demo: can not use this terminal"))
+        << session.screenText();
+    EXPECT_EQ(session.ttyModes(), session.initialTtyModes());
+}
+
 TEST(DemoWithoutTerminal, RefusesToRunWithStatus2) {
     const CapturedRun run = runWithoutTerminal(demoPath(), {});
     ASSERT_TRUE(run.exit.ended);
