@@ -22,7 +22,7 @@ std::string nominalText(const PrtModel& model) {
     return platform::formatNumber(texts::resistancePattern, model.nominalResistance);
 }
 
-// Row 23 and 24 positions of the option 8 dialog.
+// The option 8 dialog on rows 23 and 24, and the nominal resistance in the status panel.
 constexpr int promptRow = 23;
 constexpr int entryRow = 24;
 constexpr int entryColumn = 14;
@@ -34,7 +34,8 @@ void blankScreenRow(platform::ConsoleServices& console, int row) {
     console.printText(blankRow);
 }
 
-// A value that no float can hold is refused and the nominal resistance stays as it was.
+// A value that no float can hold is refused and the nominal resistance stays as it was. The
+// mark is for the screen only: option 8 is no calculation, so nothing of it goes to paper.
 void showRefusedValue(platform::ConsoleServices& console) {
     console.moveCursor(entryRow, entryColumn);
     console.setColour(16, 15);

@@ -4,6 +4,7 @@
 #include "ohmtrak/prt_heading.h"
 #include "ohmtrak_fixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ohmtrak {
@@ -133,6 +134,26 @@ TEST_F(OhmtrakTest, HugeReaumurTemperatureIsInvalidWithoutConversion) {
     for (int r = 8; r < hc.console.cursorRow(); ++r) rows += hc.row(r);
     EXPECT_NE(rows.find(invalid), std::string::npos) << rows;
     EXPECT_EQ(rows.find(ohmSign), std::string::npos) << rows;
+}
+
+TEST_F(OhmtrakTest, AHugeNominalResistanceGivesLinesForEveryInput) {
+    // R(850) no longer fits a float: the upper limit becomes infinite and nothing overflows.
+    model.nominalResistance = 3e38f;
+    showPrtHeading(shell, model);
+    hardCopyOn();
+    int row = hc.console.cursorRow();
+    for (double x : {0.0, 1.0, 1e38, 1e39, -1e39, 1e300}) {
+        calculateFromResistance(shell, model, x);
+        EXPECT_GT(hc.console.cursorRow(), row) << x;
+        row = hc.console.cursorRow();
+    }
+    for (double x : {850.0, -200.0, 1e300}) {
+        calculateFromTemperature(shell, model, x);
+        EXPECT_GT(hc.console.cursorRow(), row) << x;
+        row = hc.console.cursorRow();
+    }
+    const std::string& paper = hc.printer.text();
+    EXPECT_EQ(std::count(paper.begin(), paper.end(), '\n'), 9) << "one line on paper for each";
 }
 
 TEST_F(OhmtrakTest, WarningAndInvalidInputBlinkOnTheScreen) {
