@@ -172,7 +172,8 @@ std::string numberToText(double value);
 // Patterns such as "+###.###" and "+####,.##"; a value too wide gives "%" and its full form.
 std::string formatNumber(std::string_view pattern, double value);
 // Skips spaces; sign, digits, point, exponent E or D with sign; stops at any other character;
-// 0 when nothing is read. Never fails.
+// 0 when nothing is read. Never fails: a number beyond the range of a double gives infinity
+// with its sign ("1e999"), one too small for it gives 0; callers check the range.
 double textToNumber(std::string_view text);
 // The text before the first comma.
 std::string readField(std::string_view text);

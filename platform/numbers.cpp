@@ -209,7 +209,7 @@ double textToNumber(std::string_view text) {
         std::from_chars(accepted.data(), accepted.data() + accepted.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
-        value = magnitudeOf(integer, fraction, exponent) > 0 ? DBL_MAX : 0.0;
+        value = magnitudeOf(integer, fraction, exponent) > 0 ? HUGE_VAL : 0.0;
     } else if (error != std::errc{}) {
         value = 0;
     }

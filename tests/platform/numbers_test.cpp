@@ -116,12 +116,16 @@ TEST(TextToNumber, IsCorrectlyRounded) {
     EXPECT_EQ(textToNumber("123456789012345678"), 123456789012345678.0);
 }
 
-TEST(TextToNumber, OverflowGivesTheLargestValue) {
-    EXPECT_EQ(textToNumber("1e999"), DBL_MAX);
-    EXPECT_EQ(textToNumber("-1D999"), -DBL_MAX);
-    EXPECT_EQ(textToNumber("1e99999999999999999999"), DBL_MAX);
-    EXPECT_EQ(textToNumber(std::string(400, '9')), DBL_MAX);
+TEST(TextToNumber, OverflowGivesInfinityAndUnderflowZero) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(textToNumber("1e999"), infinity);
+    EXPECT_EQ(textToNumber("-1D999"), -infinity);
+    EXPECT_EQ(textToNumber("1e99999999999999999999"), infinity);
+    EXPECT_EQ(textToNumber(std::string(400, '9')), infinity);
+    EXPECT_EQ(textToNumber("1.8e308"), infinity);
+    EXPECT_EQ(textToNumber("1.7976931348623157e308"), DBL_MAX);
     EXPECT_EQ(textToNumber("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_EQ(textToNumber("1e-99999999999"), 0);
     EXPECT_DOUBLE_EQ(textToNumber("0." + std::string(400, '0') + "1e401"), 1);
     EXPECT_DOUBLE_EQ(textToNumber("1" + std::string(300, '0')), 1e300);
 }
@@ -139,7 +143,6 @@ TEST(TextToNumber, RandomTextsNeverFail) {
         }
         const double value = textToNumber(text);
         EXPECT_FALSE(std::isnan(value)) << text;
-        EXPECT_LE(std::fabs(value), DBL_MAX) << text;
     }
 }
 
