@@ -9,7 +9,8 @@
 namespace voltex::test {
 
 struct VoltexHarness {
-    VoltexHarness() : shell(headless.console, voltexProfile(voltex)) {
+    explicit VoltexHarness(std::filesystem::path dataFolder = ".")
+        : headless(std::move(dataFolder)), shell(headless.console, voltexProfile(voltex)) {
         shell::registerErrorHandler(shell);
     }
 
