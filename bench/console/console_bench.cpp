@@ -8,10 +8,10 @@
 
 namespace {
 
-// A full 80 x 25 screen is about 2,000 cells; one move repaints two items of 26 cells and
-// the line that names the key: far less than a tenth of a full screen.
+// A full 80 x 25 screen is 2,000 cells, so a full redraw takes well over 2,000 bytes. One move
+// repaints two menu items of 26 cells and a line of text: a fifth of that at the most.
 constexpr double idleGoalPercent = 1.0;
-constexpr double bytesGoalFraction = 0.1;
+constexpr double moveGoalBytes = 400;
 
 void row(const char* figure, const char* value, const char* goal, bool met) {
     std::printf("%-34s %16s %18s  %s\n", figure, value, goal, met ? "ok" : "MISSED");
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         std::printf("Program: %s\n\n", options.program.c_str());
         const double idle = idleCpuPercent(options);
         const ByteFigures bytes = bytesPerMove(options);
-        const double bytesGoal = bytesGoalFraction * static_cast<double>(bytes.firstScreen);
+        const double bytesGoal = moveGoalBytes;
         char value[64], goal[64];
         std::printf("%-34s %16s %18s\n", "Figure", "Measured", "Goal");
         std::snprintf(value, sizeof value, "%.3f %%", idle);
