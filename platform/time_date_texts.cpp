@@ -79,7 +79,10 @@ std::optional<CalendarDate> parseDateAnswer(std::string_view text) {
     const int year = fullYear((*parts)[2], yearDigits);
     const int month = (*parts)[0];
     const int day = (*parts)[1];
-    if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1) return std::nullopt;
+    // A day past 31 would wrap around inside std::chrono::day, which holds only 0-255.
+    if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > 31) {
+        return std::nullopt;
+    }
     using namespace std::chrono;
     const year_month_day date{std::chrono::year{year},
                               std::chrono::month{static_cast<unsigned>(month)},
