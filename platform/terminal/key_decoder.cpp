@@ -45,7 +45,9 @@ DecodeStep decodeCsi(std::string_view bytes) {
     while (i < bytes.size() && isParameter(static_cast<unsigned char>(bytes[i]))) ++i;
     const std::size_t paramsEnd = i;
     while (i < bytes.size() && isIntermediate(static_cast<unsigned char>(bytes[i]))) ++i;
-    if (i >= bytes.size()) return i >= maxSequenceLength ? overlong(i) : waitForMore();
+    // Too long for any key, whether or not its end came in the same read.
+    if (i >= maxSequenceLength) return overlong(i);
+    if (i >= bytes.size()) return waitForMore();
     const auto final = static_cast<unsigned char>(bytes[i]);
     if (!isFinal(final)) return swallow(i); // broken off: the byte starts something new
     if (i != paramsEnd) return swallow(i + 1);
@@ -56,7 +58,8 @@ DecodeStep decodeCsi(std::string_view bytes) {
 DecodeStep decodeSs3(std::string_view bytes) {
     std::size_t i = 2;
     while (i < bytes.size() && isParameter(static_cast<unsigned char>(bytes[i]))) ++i;
-    if (i >= bytes.size()) return i >= maxSequenceLength ? overlong(i) : waitForMore();
+    if (i >= maxSequenceLength) return overlong(i);
+    if (i >= bytes.size()) return waitForMore();
     const auto final = static_cast<unsigned char>(bytes[i]);
     if (!isFinal(final)) return swallow(i);
     return {i + 1, ss3Key(static_cast<char>(final)), false};
