@@ -92,11 +92,18 @@ class ConsoleServices {
 
     // Screen.
     void clearScreen();
+    // An omitted coordinate or colour is kept; values outside the grid or the colour range
+    // are taken to the nearest one allowed.
     void moveCursor(std::optional<int> row, std::optional<int> column);
     void setColour(std::optional<int> foreground, std::optional<int> background);
     void showCursor(bool visible);
-    void printText(std::string_view text); // code page 437 bytes, no control characters
-    void newLine();
+    // Code page 437 bytes, every one a glyph (26 and 27 are arrows). A text that does not fit
+    // on the rest of the row but fits a row starts on the next row; a longer one wraps. The
+    // last column of a row leaves the cursor just past it, without scrolling, until the next
+    // character or line end.
+    void printText(std::string_view text);
+    void newLine(); // column 1 of the next row; below the last row the screen scrolls
+    // Spaces up to the column; when the cursor is already past it, that column of the next row.
     void tabTo(int column);
     void printNumber(double value); // numberToText(value) followed by a space
     int cursorRow() const { return cursor_.row; }

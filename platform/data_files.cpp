@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr char dosEndOfFile = 26;
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string lowerAscii(std::string_view text) {
     std::string lower(text);
@@ -55,7 +56,10 @@ std::optional<std::string> readTextAsCp437(const std::filesystem::path& file) {
     if (!in) return std::nullopt;
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return std::nullopt;
-    return isValidUtf8(bytes) ? utf8ToCp437(bytes) : bytes;
+    if (!isValidUtf8(bytes)) return bytes;
+    std::string_view text = bytes;
+    if (text.starts_with(utf8ByteOrderMark)) text.remove_prefix(utf8ByteOrderMark.size());
+    return utf8ToCp437(text);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

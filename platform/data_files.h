@@ -15,8 +15,8 @@ namespace platform {
 std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path& folder,
                                                      std::string_view dosName);
 
-// A text file's contents in code page 437: UTF-8 text is decoded, anything else is taken as
-// code page 437 bytes already. Empty when the file cannot be read.
+// A text file's contents in code page 437: UTF-8 text is decoded (without a byte order mark),
+// anything else is taken as code page 437 bytes already. Empty when the file cannot be read.
 std::optional<std::string> readTextAsCp437(const std::filesystem::path& file);
 
 // Splits text into lines at "\n", "\r\n" or a lone "\r"; a line end at the very end adds no

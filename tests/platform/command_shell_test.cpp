@@ -37,6 +37,15 @@ TEST_F(DataFolder, TypeShowsUtf8AsCodePage437Cells) {
     EXPECT_EQ(h.console.cursorColumn(), 1);
 }
 
+TEST_F(DataFolder, TypeSkipsAByteOrderMark) {
+    write("bom.hlp", "\xEF\xBB\xBF"
+                     "\u00B5A\n");
+    HeadlessConsole h(data());
+    h.console.runCommand("type bom.hlp");
+    EXPECT_EQ(trimmed(h, 1), "\xE6"
+                             "A");
+}
+
 TEST_F(DataFolder, TypeTakesOtherBytesAsCodePage437) {
     write("page.hlp", "25 \xF8"
                       "C \xB3 \xE6V\n");
