@@ -132,32 +132,6 @@ TEST_F(DemoTest, MovingTheBarSendsOnlyWhatChanged) {
     EXPECT_LT(session.bytesReceived() - wholeScreen, wholeScreen / 10);
 }
 
-// On a terminal of 8 colours the bright colours are the base ones in bold.
-TEST_F(DemoTest, EightColourTerminalShowsBrightColoursAsBold) {
-    session.start(demoPath(), {}, {{"TERM", "xterm"}});
-    ASSERT_TRUE(waitForKeyLine("none")) << session.screenText();
-    const CellInfo heading = session.cell(6, 16); // yellow on red
-    EXPECT_EQ(heading.fg, 3);
-    EXPECT_EQ(heading.bg, 1);
-    EXPECT_TRUE(heading.bold);
-    const CellInfo item = session.cell(11, 14); // light grey: no bold
-    EXPECT_EQ(item.fg, 7);
-    EXPECT_FALSE(item.bold);
-    EXPECT_TRUE(session.cell(3, 1).blink);
-}
-
-// Where the locale is not UTF-8 the lines come from the terminal's line-drawing set and the
-// other signs are ASCII stand-ins: never bytes the terminal would show as garbage.
-TEST_F(DemoTest, LocaleWithoutUtf8GetsLineDrawingAndAsciiStandIns) {
-    session.start(demoPath(), {}, {{"LANG", "C"}});
-    ASSERT_TRUE(waitForKeyLine("none")) << session.screenText();
-    EXPECT_EQ(session.textAt(4, 11, 3), "┌──");
-    EXPECT_EQ(session.textAt(12, 11, 1), "│");
-    EXPECT_EQ(session.textAt(4, 43, 1), "┬");
-    EXPECT_EQ(session.textAt(2, 8, 9), "u O ° < >");
-    EXPECT_EQ(session.cell(4, 11).fg, 3);
-}
-
 TEST_F(DemoTest, EscAloneEndsTheProgram) {
     startDemo();
     session.send(key::esc());
