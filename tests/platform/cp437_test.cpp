@@ -74,6 +74,8 @@ TEST(Cp437, Utf8TextsToCodes) {
          "a?b"},                      // invalid byte
         {"\xC3", "?"},                // cut short
         {"\xC0\xAF", "??"},           // overlong '/'
+        {"\xE0\x80\xAF", "???"},      // overlong in three bytes
+        {"\xF0\x80\x80\xAF", "????"}, // overlong in four bytes
         {"\xED\xA0\x80", "???"},      // surrogate
         {"\xF4\x90\x80\x80", "????"}, // past U+10FFFF
         {"\xE2\x82", "??"},           // cut short

@@ -128,6 +128,20 @@ TEST(Keys, ReadKeyNeverBlocksAndWaitKeyPresentsFirst) {
     EXPECT_THROW(h.console.waitKey(), KeysExhausted);
 }
 
+TEST(Keys, ReadKeyShowsWhatChangedFirst) {
+    HeadlessConsole h;
+    h.console.present();
+    h.console.moveCursor(7, 3);
+    h.console.printText("x"); // too soon after the last frame to be sent by itself
+    const int before = h.keys.presents();
+    EXPECT_EQ(h.console.readKey(), "");
+    EXPECT_EQ(h.keys.presents(), before + 1);
+    EXPECT_EQ(h.keys.lastCursor().row, 7);
+    EXPECT_EQ(h.keys.lastCursor().column, 4);
+    h.console.readKey(); // nothing changed: nothing to send
+    EXPECT_EQ(h.keys.presents(), before + 1);
+}
+
 TEST(Keys, WaitKeyForGivesUpAfterTheTimeout) {
     HeadlessConsole h;
     EXPECT_EQ(h.console.waitKeyFor(5), "");
