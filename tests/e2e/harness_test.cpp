@@ -100,6 +100,18 @@ TEST(PtySession, ClosedTerminalHangsUpTheChild) {
     EXPECT_EQ(end.signal, SIGHUP);
 }
 
+// A program that answers every byte: sending much must not stall on the program's output.
+TEST(PtySession, SendsLongInputToAProgramThatWritesBack) {
+    PtySession s;
+    s.start(shell("stty raw -echo; echo ready; exec cat"));
+    ASSERT_TRUE(s.waitForText("ready"));
+    const std::size_t before = s.bytesReceived();
+    const std::string input(300'000, 'x');
+    s.send(input);
+    EXPECT_TRUE(s.waitFor(
+        [&](const PtySession& p) { return p.bytesReceived() - before >= input.size(); }, 10'000));
+}
+
 TEST(PtySession, CountsEveryByteReceived) {
     PtySession s;
     s.start(shell("printf '0123456789'; exit 0"));

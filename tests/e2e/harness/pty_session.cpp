@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 // A terminal program sends one frame in several writes, microseconds apart: output counts as
 // finished after this long without a byte.
 constexpr int finishQuietMs = 10;
+// A program that takes no input for this long is stuck: send() gives up.
+constexpr int sendTimeoutMs = 5000;
 
 int msLeft(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -91,6 +93,7 @@ void PtySession::start(const StartOptions& options) {
     if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
         throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
     initialModes_ = formatTtyModes(slave_);
 
@@ -126,7 +129,20 @@ int PtySession::onTermProp(int prop, void* value, void* user) {
 }
 
 void PtySession::send(std::string_view bytes) {
-    writeAll(master_, bytes.data(), bytes.size());
+    // The program's output is read meanwhile: a program that writes while a long input is
+    // sent would otherwise block, and the input with it.
+    while (!bytes.empty() && master_ >= 0) {
+        pollfd p{master_, POLLIN | POLLOUT, 0};
+        if (::poll(&p, 1, sendTimeoutMs) <= 0) return;
+        if ((p.revents & POLLIN) != 0) readAvailable();
+        if ((p.revents & POLLOUT) != 0) {
+            const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+            if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
+            if (n < 0 && errno != EINTR && errno != EAGAIN) return;
+        } else if ((p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            return;
+        }
+    }
 }
 
 void PtySession::feed(const char* bytes, std::size_t length) {
