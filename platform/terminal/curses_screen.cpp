@@ -72,7 +72,8 @@ bool localeIsUtf8() {
 } // namespace
 
 CursesScreen::CursesScreen() {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_ALL, "");      // the terminal's character set, for the wide-character calls
+    std::setlocale(LC_NUMERIC, "C"); // numbers keep their point whatever the user's language
     utf8_ = localeIsUtf8();
     watchResizes(); // before curses starts, so that it leaves SIGWINCH to us
     if (newterm(nullptr, stdout, stdin) == nullptr)
