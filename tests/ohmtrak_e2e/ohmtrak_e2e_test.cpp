@@ -55,9 +55,10 @@ class Ohmtrak : public ::testing::Test {
     }
     fs::path printout() const { return scratch.path() / "printout.txt"; }
 
-    // Sends keys and waits until the screen is quiet again.
+    // Sends keys, waits for the program's answer to begin and then until the screen is quiet.
     void type(const std::string& keys) {
         s.send(keys);
+        s.pump(2000);
         s.settle();
     }
     void line(const std::string& text) { type(text + key::enter()); }
