@@ -4,7 +4,6 @@
 #include "fuzz_check.h"
 #include "platform/console.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -16,7 +15,7 @@ bool digit(char c) {
 }
 
 // The number at the front of text by the entry rules: blanks, sign, digits, point, digits, an
-// exponent (E or D, optional sign, at least one digit). Huge values read as the largest double.
+// exponent (E or D, optional sign, at least one digit). Huge values read as infinity.
 double referenceNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -37,10 +36,7 @@ double referenceNumber(std::string_view text) {
         while (j < text.size() && digit(text[j])) exponent += text[j++];
         if (j > first) form += exponent;
     }
-    errno = 0;
-    const double value = std::strtod(form.c_str(), nullptr);
-    if (std::isinf(value)) return std::copysign(DBL_MAX, value);
-    return value;
+    return std::strtod(form.c_str(), nullptr);
 }
 
 // Values below the normal range may come out as zero.
@@ -52,6 +48,7 @@ bool sameNumber(double got, double want) {
 void checkNumberToText(double value) {
     const std::string text = platform::numberToText(value);
     fuzz::require(text[0] == '-' || text[0] == ' ', "numberToText starts with '-' or a space");
+    if (std::isinf(value)) return;
     const double back = platform::textToNumber(text);
     const double tolerance = std::fabs(value) * 1e-14;
     fuzz::require(std::fabs(back - value) <= tolerance || std::fabs(value) < DBL_MIN,
@@ -67,6 +64,10 @@ std::string withoutCommas(std::string text) {
 void checkFormat(std::string_view pattern, int places, double widest, double value) {
     const std::string text = platform::formatNumber(pattern, value);
     const double step = std::pow(10.0, -places);
+    if (std::isinf(value)) {
+        fuzz::require(text.starts_with('%'), "infinity never fits a pattern");
+        return;
+    }
     fuzz::require(text.size() >= pattern.size(), "formatNumber fills at least its pattern");
     if (text[0] == '%') {
         fuzz::require(std::fabs(value) >= widest, "only a wide value overflows the pattern");
@@ -84,7 +85,7 @@ void checkFormat(std::string_view pattern, int places, double widest, double val
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);
     const double value = platform::textToNumber(text);
-    fuzz::require(std::isfinite(value), "textToNumber is finite");
+    fuzz::require(!std::isnan(value), "textToNumber never gives NaN");
     fuzz::require(sameNumber(value, referenceNumber(text)), "textToNumber follows the entry rules");
     checkNumberToText(value);
     checkFormat("+###.###", 3, 999.999, value);

@@ -115,7 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(scratchFolder() / "page.txt", std::ios::binary | std::ios::trunc) << bytes;
     platform::HeadlessConsole h(scratchFolder());
     h.console.runCommand("TYPE page.txt");
+    // UTF-8 text is shown decoded, without a byte order mark; other bytes as they are.
     const auto [decoded, valid] = referenceDecode(bytes);
-    checkTypedScreen(h, valid ? decoded : std::string(bytes));
+    const bool byteOrderMark = valid && bytes.starts_with("\xEF\xBB\xBF");
+    checkTypedScreen(h, !valid ? std::string(bytes) : decoded.substr(byteOrderMark ? 1 : 0));
     return 0;
 }
