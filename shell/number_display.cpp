@@ -45,11 +45,15 @@ std::array<std::string, 3> temperaturePieces(const Shell& shell, float t) {
             shell.scale().text};
 }
 
-void echoPieces(Shell& shell, std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) shell.console.printText(piece);
-    if (!shell.hardCopyOn()) return;
-    for (std::string_view piece : pieces)
-        if (!piece.empty()) shell.console.printerText(piece);
+// Screen piece by piece; the printer takes the whole field as one piece, so a retry after a
+// printer failure repeats the field, never a part of it.
+void echoField(Shell& shell, std::initializer_list<std::string_view> pieces) {
+    std::string field;
+    for (std::string_view piece : pieces) {
+        shell.console.printText(piece);
+        field += piece;
+    }
+    if (shell.hardCopyOn()) shell.console.printerText(field);
 }
 
 } // namespace
@@ -78,17 +82,17 @@ std::string temperatureText(const Shell& shell, float t) {
 
 void printEngineeringField(Shell& shell, double value) {
     const auto p = engineeringPieces(shell, value);
-    echoPieces(shell, {p[0], p[1], p[2], p[3]});
+    echoField(shell, {p[0], p[1], p[2], p[3]});
 }
 
 void printTemperatureField(Shell& shell, float t) {
     const auto p = temperaturePieces(shell, t);
-    echoPieces(shell, {p[0], p[1], p[2]});
+    echoField(shell, {p[0], p[1], p[2]});
 }
 
 void printOutOfRangeWarning(Shell& shell) {
     shell.console.setColour(16, 15);
-    echoPieces(shell, {outOfRangeWarning});
+    echoField(shell, {outOfRangeWarning});
     shell.console.setColour(7, 0);
 }
 

@@ -1,0 +1,112 @@
+// The real voltex in a pseudo-terminal: a 100,000-row block table with hard copy to a file
+// (wall time, peak memory of the program, whether the table scrolled visibly while it ran), and
+// the CPU the program uses while it waits in the main menu.
+#include "tests/e2e/harness/pty_session.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A field of /proc/<pid>/status in kB, such as "VmHWM".
+long statusKb(pid_t pid, const std::string& field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// User plus system CPU time of the process, in seconds.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i) fields >> skip; // state .. cmajflt
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct TableFigures {
+    double seconds = 0;
+    long peakKb = 0;
+    int distinctBottomRows = 0; // different texts seen on row 22 while the table ran
+    std::uintmax_t printoutBytes = 0;
+};
+
+TableFigures blockTable(const fs::path& folder, const std::string& end, const std::string& step) {
+    const fs::path printout = folder / "table.txt";
+    fs::remove(printout);
+    e2e::PtySession s;
+    s.start(e2e::programPath("voltex"), {}, {{"LPT1", printout.string()}}, 25, 80, folder.string());
+    s.waitForText("Display Help", 23);
+    s.send("6\r4\r");
+    s.waitForText("Start point");
+    s.send("-270\r" + end + "\r" + step + "\r");
+    s.waitForText("OK ? (Y/N)");
+    s.settle();
+    std::set<std::string> seen;
+    const auto start = Clock::now();
+    s.send("y");
+    s.waitFor(
+        [&seen](const e2e::PtySession& p) {
+            seen.insert(p.rowText(22));
+            return p.contains("Press Esc key to return to menu");
+        },
+        120000);
+    TableFigures f;
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    f.peakKb = statusKb(s.pid(), "VmHWM");
+    f.distinctBottomRows = static_cast<int>(seen.size());
+    f.printoutBytes = fs::file_size(printout);
+    s.send("\x1b");
+    s.waitForText("Display Help", 23);
+    s.send("\x1by");
+    s.waitExit();
+    return f;
+}
+
+double idleCpuPercent(const fs::path& folder, int seconds) {
+    e2e::PtySession s;
+    s.start(e2e::programPath("voltex"), {}, {}, 25, 80, folder.string());
+    s.waitForText("Display Help", 23);
+    s.settle();
+    const double before = cpuSeconds(s.pid());
+    const auto start = Clock::now();
+    while (Clock::now() - start < std::chrono::seconds(seconds)) s.pump(100);
+    const double used = cpuSeconds(s.pid()) - before;
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    s.send("\x1by");
+    s.waitExit();
+    return 100 * used / wall;
+}
+
+} // namespace
+
+int main() {
+    const fs::path folder =
+        fs::temp_directory_path() / ("voltex_bench_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    // 1642 degrees in steps of 0.01642 and 0.001642: about 100,000 and 1,000,000 rows.
+    const TableFigures small = blockTable(folder, "1372", "0.1642");
+    const TableFigures table = blockTable(folder, "1372", "0.01642");
+    std::printf("block table, 10,000 rows:  %.2f s, peak memory %ld kB\n", small.seconds,
+                small.peakKb);
+    std::printf("block table, 100,000 rows: %.2f s, peak memory %ld kB, print-out %ju bytes, "
+                "%d different bottom rows seen while it ran\n",
+                table.seconds, table.peakKb, table.printoutBytes, table.distinctBottomRows);
+    std::printf("idle in the main menu: %.3f %% of a core over 5 s\n", idleCpuPercent(folder, 5));
+    fs::remove_all(folder);
+    return 0;
+}
