@@ -46,7 +46,7 @@ void runClockScreens(Clock& clock, const std::function<bool()>& keepRunning) {
             buildClockScreen(clock);
             while (keepRunning()) {
                 clockPass(clock);
-                clock.graphics.idle(passPauseMs);
+                clock.graphics.idle(clock.pauseMs ? clock.pauseMs() : passPauseMs);
             }
             return;
         } catch (const RestartClock&) {

@@ -22,6 +22,8 @@ struct Clock {
     std::function<void(std::string_view tune)> onTune;
     // The system clock given to the graphics services, when it is watched for refusals.
     WatchedSystemClock* systemClock = nullptr;
+    // How long to wait for an event before the next pass; passPauseMs when not set.
+    std::function<int()> pauseMs;
 };
 
 // Start-up and the clock screen for ever; the program ends through exitClock().
@@ -46,7 +48,7 @@ void clockPass(Clock& clock);
 // Sets the text width to 80 and ends the program.
 [[noreturn]] void exitClock(Clock& clock);
 
-// How long the loop waits for an event between two passes.
+// How long the loop waits for an event between two passes, unless the clock knows better.
 inline constexpr int passPauseMs = 20;
 
 } // namespace horolux

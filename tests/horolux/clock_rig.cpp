@@ -1,5 +1,6 @@
 #include "clock_rig.h"
 
+#include "horolux/music_log.h"
 #include "platform/headless.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ ClockRig::ClockRig(platform::ClockTime start)
                                                                   &watchedClock},
       font_(platform::graphics::loadCodePage437Font()) {
     clock.onTune = [this](std::string_view tune) {
-        tunes.push_back({graphics.currentTime(), std::string(tune)});
+        tunes.push_back({timeTextOf(time.now()), std::string(tune)});
     };
     setUpClock(clock);
 }

@@ -1,0 +1,77 @@
+// horolux: the analogue desk clock, in a window.
+#include "horolux/clock.h"
+#include "horolux/music_log.h"
+#include "horolux/pass_pacing.h"
+#include "horolux/watched_clock.h"
+#include "platform/graphics/sdl_backend.h"
+#include "platform/real_clock.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+constexpr const char* usage = "Usage: horolux [--help | --version]\n"
+                              "An analogue desk clock with chimes and a reminder alarm, in a "
+                              "window.\n"
+                              "  --help     show this text\n"
+                              "  --version  show the version\n";
+
+// The exit status for a command line other than none, or -1 when the clock is to run.
+int handleArguments(int argc, char** argv) {
+    if (argc <= 1) return -1;
+    const std::string_view first = argv[1];
+    if (argc == 2 && first == "--help") return std::fputs(usage, stdout), 0;
+    if (argc == 2 && first == "--version") return std::fputs("horolux 1.0\n", stdout), 0;
+    const bool known = first == "--help" || first == "--version";
+    std::fprintf(stderr, "horolux: unknown argument '%s'\n%s", known ? argv[2] : argv[1], usage);
+    return 2;
+}
+
+// The data files (the help file) are installed beside the program.
+std::filesystem::path programFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path(error);
+    return exe.parent_path();
+}
+
+int runClock() {
+    auto backend = platform::graphics::makeWindowBackend("horolux");
+    platform::RealSystemClock realClock;
+    horolux::WatchedSystemClock clock(realClock);
+    platform::graphics::GraphicsServices graphics(*backend, clock, programFolder());
+    horolux::Clock desk{graphics, {}, nullptr, &clock, [] {
+                            return horolux::msUntilNextSecond(std::chrono::system_clock::now());
+                        }};
+    if (const char* log = std::getenv("HOROLUX_MUSIC_LOG"); log && *log) {
+        desk.onTune = horolux::musicLog(log, clock);
+    }
+    try {
+        horolux::startClock(desk);
+    } catch (const platform::ProgramExit& exit) {
+        return exit.status;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const int status = handleArguments(argc, argv); status >= 0) return status;
+    // Only a real display will do: without one SDL would fall back to its invisible offscreen
+    // driver and the clock would run unseen. A driver the user names is taken as it is.
+    ::setenv("SDL_VIDEODRIVER", "x11,wayland,KMSDRM", 0);
+    try {
+        return runClock();
+    } catch (const platform::graphics::WindowError& e) {
+        std::fprintf(stderr, "horolux: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "horolux: %s\n", e.what());
+        return 1;
+    }
+}
