@@ -78,6 +78,10 @@ TEST_F(MainMenuFlow, ManualCalculationShowsTheResultOnTheRowOfTheEntry) {
     hc.keys.typeLine("100");
     run();
     EXPECT_EQ(textFrom(2, 6), "Temperature to Resistance  calculation.");
+    // The short prompt, without the line of suffix letters, right below the range.
+    EXPECT_EQ(textFrom(8, 1),
+              "     Enter Temperature (or press return with no input for main menu.)");
+    EXPECT_EQ(textFrom(9, 1), "");
     int row = 1;
     while (row <= 25 && hc.text(row, 1, 5) != "? 100") ++row;
     ASSERT_LE(row, 25) << "the entry row";
