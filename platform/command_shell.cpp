@@ -116,14 +116,14 @@ void askAndSet(ConsoleServices& console, std::string_view prompt, std::string_vi
 
 void timeCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
-    sayLine(console, "Current time is " + timeText(clock.now()));
+    sayLine(console, std::string("Current time is ").append(timeText(clock.now())));
     askAndSet(console, "Enter new time: ", "Invalid time", answer, parseTimeAnswer,
               [&clock](const TimeOfDay& t) { return clock.setTime(t.hour, t.minute, t.second); });
 }
 
 void dateCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
-    sayLine(console, "Current date is " + dateText(clock.now()));
+    sayLine(console, std::string("Current date is ").append(dateText(clock.now())));
     askAndSet(console, "Enter new date (mm-dd-yy): ", "Invalid date", answer, parseDateAnswer,
               [&clock](const CalendarDate& d) { return clock.setDate(d.year, d.month, d.day); });
 }

@@ -33,11 +33,12 @@ void ConsoleServices::printerTab(int column) {
     column = std::clamp(column, 1, 255);
     if (printerColumn_ == column) return;
     std::string piece;
+    int spaces = column - printerColumn_;
     if (printerColumn_ > column) {
-        piece = "\n" + std::string(static_cast<std::size_t>(column - 1), ' ');
-    } else {
-        piece = std::string(static_cast<std::size_t>(column - printerColumn_), ' ');
+        piece.push_back('\n');
+        spaces = column - 1;
     }
+    piece.append(static_cast<std::size_t>(spaces), ' ');
     sendToPrinter(piece, column);
 }
 

@@ -38,18 +38,21 @@ Decimal toDecimal(double magnitude) {
 }
 
 std::string fixedForm(const Decimal& d) {
-    if (d.exponent < 0)
-        return "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    if (d.exponent < 0) {
+        std::string text(1, '.');
+        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        return text + d.digits;
+    }
     const auto integerDigits = static_cast<std::size_t>(d.exponent + 1);
     std::string text = d.digits.substr(0, integerDigits);
     if (text.size() < integerDigits) text.append(integerDigits - text.size(), '0');
-    if (d.digits.size() > integerDigits) text += "." + d.digits.substr(integerDigits);
+    if (d.digits.size() > integerDigits) text.append(".").append(d.digits, integerDigits);
     return text;
 }
 
 std::string exponentialForm(const Decimal& d) {
     std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
     const int magnitude = std::abs(d.exponent);
     text += d.exponent < 0 ? "E-" : "E+";
     if (magnitude < 10) text += '0';
@@ -122,6 +125,12 @@ std::string signText(const NumberPattern& p, bool negative) {
     return p.plus ? "+" : "";
 }
 
+// "%" and the full text: the field was too narrow for it.
+std::string overflowForm(std::string_view text) {
+    std::string out(1, '%');
+    return out.append(text);
+}
+
 bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
@@ -178,13 +187,13 @@ std::string numberToText(double value) {
 std::string formatNumber(std::string_view pattern, double value) {
     const NumberPattern p = parsePattern(pattern);
     if (std::isnan(value)) return "%NaN";
-    if (std::isinf(value)) return "%" + signText(p, value < 0) + "Inf";
+    if (std::isinf(value)) return overflowForm(signText(p, value < 0) + "Inf");
     const std::string digits = fixedPlaces(std::fabs(value), p.decimals);
     const std::size_t point = digits.find('.');
     const std::string integer = digits.substr(0, point);
     std::string body = signText(p, value < 0) + (p.commas ? groupByThree(integer) : integer);
     if (p.point) body += point == std::string::npos ? "." : digits.substr(point);
-    if (static_cast<int>(body.size()) > p.width) return "%" + body;
+    if (static_cast<int>(body.size()) > p.width) return overflowForm(body);
     return std::string(static_cast<std::size_t>(p.width) - body.size(), ' ') + body;
 }
 
@@ -203,7 +212,7 @@ double textToNumber(std::string_view text) {
     accepted.append(integer);
     accepted += ".";
     accepted.append(fraction.empty() ? std::string_view("0") : fraction);
-    accepted += "e" + std::to_string(exponent);
+    accepted.append("e").append(std::to_string(exponent));
     double value = 0;
     const auto [end, error] =
         std::from_chars(accepted.data(), accepted.data() + accepted.size(), value);

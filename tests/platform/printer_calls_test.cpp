@@ -17,7 +17,8 @@ TEST(PrinterCalls, PiecesAndColumn) {
     h.console.printerNewLine();
     h.console.printerLine("end");
     const std::vector<std::string> expected = {
-        "Type K", std::string(13, ' '), "-1.5 ", "\n" + std::string(9, ' '), "x", "\n", "end\n"};
+        "Type K", std::string(13, ' '), "-1.5 ", std::string("\n").append(9, ' '), "x", "\n",
+        "end\n"};
     EXPECT_EQ(h.printer.pieces(), expected);
     EXPECT_EQ(h.console.printerColumn(), 1);
 }
