@@ -16,11 +16,8 @@ std::string RefusableClock::setDate(int year, int month, int day) {
 }
 
 ClockRig::ClockRig(platform::ClockTime start)
-    : time(backend.clock(), start),
-      graphics(backend, watchedClock, HOROLUX_HELP_FOLDER), clock{graphics,
-                                                                  {},
-                                                                  nullptr,
-                                                                  &watchedClock},
+    : time(backend.clock(), start), graphics(backend, watchedClock, HOROLUX_HELP_FOLDER),
+      clock{graphics, {}, nullptr, &watchedClock, nullptr},
       font_(platform::graphics::loadCodePage437Font()) {
     clock.onTune = [this](std::string_view tune) {
         tunes.push_back({timeTextOf(time.now()), std::string(tune)});
