@@ -45,6 +45,7 @@ void ConsoleServices::nextRow() {
     if (cursor_.row < surface_.rows()) {
         ++cursor_.row;
     } else {
+        cursor_.row = surface_.rows(); // also after the grid became smaller
         surface_.scrollUp(blankCell());
     }
     dirty_ = true;
@@ -154,18 +155,13 @@ Key ConsoleServices::waitKey() {
     }
 }
 
+// The back end keeps the time, so that a back end on a fake clock gets the whole wait in one.
 Key ConsoleServices::waitKeyFor(int timeoutMs) {
     throwIfInterrupted();
     present();
-    const std::uint64_t deadline =
-        monotonicNs() + static_cast<std::uint64_t>(std::max(timeoutMs, 0)) * 1'000'000u;
-    for (;;) {
-        const std::uint64_t now = monotonicNs();
-        const auto leftMs = now >= deadline ? 0 : static_cast<int>((deadline - now) / 1'000'000u);
-        Key key = backend_.waitKey(leftMs);
-        throwIfInterrupted();
-        if (!key.empty() || leftMs == 0) return key;
-    }
+    Key key = backend_.waitKey(std::max(timeoutMs, 0));
+    throwIfInterrupted();
+    return key;
 }
 
 std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark,

@@ -118,8 +118,9 @@ class ConsoleServices {
     // few milliseconds of an empty one waits up to 10 ms, so that a loop polling until a key
     // comes does not spin.
     Key readKey();
-    Key waitKey();                 // blocks (without spinning) until a key comes
-    Key waitKeyFor(int timeoutMs); // a key, or "" after timeoutMs
+    Key waitKey(); // blocks (without spinning) until a key comes
+    // A key, or "" after timeoutMs (or sooner, when the back end wakes for a resize).
+    Key waitKeyFor(int timeoutMs);
     // Shows prompt (and "? " when questionMark), reads a line edited with Backspace and ended
     // by Return (at most 255 characters); the cursor stays after the text unless newLineAfter.
     std::string readLine(std::string_view prompt, bool questionMark, bool newLineAfter);

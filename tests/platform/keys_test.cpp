@@ -142,13 +142,6 @@ TEST(Keys, ReadKeyShowsWhatChangedFirst) {
     EXPECT_EQ(h.keys.presents(), before + 1);
 }
 
-TEST(Keys, WaitKeyForGivesUpAfterTheTimeout) {
-    HeadlessConsole h;
-    EXPECT_EQ(h.console.waitKeyFor(5), "");
-    h.keys.push(keys::character('q'));
-    EXPECT_EQ(h.console.waitKeyFor(5), "q");
-}
-
 // Records the time-out of every key wait; gives a key when one is queued.
 class RecordingBackend : public ConsoleBackend {
   public:
@@ -181,6 +174,18 @@ TEST(Keys, PollingForAKeyWaitsALittleInsteadOfSpinning) {
     EXPECT_LE(backend.timeouts[1], 20);
     EXPECT_GT(backend.timeouts[2], 0);
     EXPECT_EQ(backend.timeouts[3], 0);
+}
+
+TEST(Keys, WaitKeyForHandsTheWholeTimeoutToTheBackEnd) {
+    ScreenGrid grid;
+    RecordingBackend backend;
+    MemoryPrinter printer;
+    FakeClock clock;
+    ConsoleServices console(grid, backend, printer, clock, ".");
+    EXPECT_EQ(console.waitKeyFor(1500), "");
+    backend.queued = "q";
+    EXPECT_EQ(console.waitKeyFor(-3), "q");
+    EXPECT_EQ(backend.timeouts, (std::vector<int>{1500, 0}));
 }
 
 // A back end that wakes early with no key, as on a signal.
