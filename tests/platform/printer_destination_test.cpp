@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,21 +36,47 @@ TEST_F(PrinterFolder, FileGetsUtf8PiecesInOrderAndIsAppendedTo) {
     EXPECT_EQ(contents(file), "earlier\n25 \u00B0C 100 \u03A9\n");
 }
 
+// Sets an environment variable for one test and puts back what was there.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old) saved_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (saved_) {
+            ::setenv(name_, saved_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
     const fs::path file = root_ / "spool" / "lpt1.txt";
+    const ScopedEnvironment lpt1("LPT1", file.c_str());
     HeadlessConsole h;
-    PrinterDestination destination(file.string());
-    ConsoleServices console(h.grid, h.keys, destination, h.clock, ".");
+    const auto destination = makePrinterDestination();
+    ConsoleServices console(h.grid, h.keys, *destination, h.clock, ".");
     std::vector<int> errors;
     console.registerErrorHandler([&](ConsoleServices&, int error) {
         errors.push_back(error);
-        fs::create_directories(file.parent_path()); // the user fixes the printer
+        if (errors.size() == 2) fs::create_directories(file.parent_path()); // the user fixes it
     });
     console.printerText("one");
     console.printerTab(10);
     console.printerLine("two");
     console.printerNewLine();
-    EXPECT_EQ(errors, std::vector<int>{68});
+    EXPECT_EQ(errors, (std::vector<int>{68, 68}));
     EXPECT_EQ(contents(file), "one      two\n\n");
 }
 
@@ -158,6 +185,17 @@ TEST(PrinterDestination, ACommandThatQuitsIsAnError) {
         if (error == 0) ::usleep(5000);
     }
     EXPECT_EQ(error, 25);
+}
+
+TEST_F(PrinterFolder, WithoutLpt1TheFileInTheCurrentFolder) {
+    const ScopedEnvironment lpt1("LPT1", nullptr);
+    const fs::path before = fs::current_path();
+    fs::current_path(root_);
+    const auto printer = makePrinterDestination();
+    const int error = printer->write("default\n");
+    fs::current_path(before);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(contents(root_ / "lpt1.txt"), "default\n");
 }
 
 TEST_F(PrinterFolder, EnvironmentNamesTheDestination) {
