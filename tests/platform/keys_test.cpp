@@ -142,6 +142,13 @@ TEST(Keys, ReadKeyShowsWhatChangedFirst) {
     EXPECT_EQ(h.keys.presents(), before + 1);
 }
 
+TEST(Keys, WaitKeyForGivesUpAfterTheTimeout) {
+    HeadlessConsole h;
+    EXPECT_EQ(h.console.waitKeyFor(5), "");
+    h.keys.push(keys::character('q'));
+    EXPECT_EQ(h.console.waitKeyFor(5), "q");
+}
+
 // Records the time-out of every key wait; gives a key when one is queued.
 class RecordingBackend : public ConsoleBackend {
   public:
