@@ -28,6 +28,11 @@ TEST(PtySession, ReadsTextColoursAndAttributesAtCells) {
     EXPECT_EQ(s.rowText(2).size(), 80u + 1u); // 80 cells, µ takes two bytes
 }
 
+TEST(TerminalColour, MapsPcColoursToTheTerminalsOrder) {
+    const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(terminalColour(pc), expected[pc]) << pc;
+}
+
 TEST(PtySession, SendsInputAndSeesTheEcho) {
     PtySession s;
     s.start(shell("read line; echo \"got:$line\"; sleep 5"));

@@ -9,11 +9,16 @@
 //   ASSERT_TRUE(s.waitForText("Main menu"));          // any row, default timeout
 //   s.send(e2e::key::down());                          // raw bytes as a terminal sends them
 //   ASSERT_TRUE(s.waitForText("Exit to DOS", 23));     // on row 23
-//   EXPECT_EQ(s.cell(11, 14).bg, 4);                   // colour index as the terminal got it
+//   EXPECT_EQ(s.cell(11, 14).bg, e2e::terminalColour(4)); // the PC's red is the terminal's 1
 //   EXPECT_EQ(s.textAt(11, 14, 26), "2 Exit to DOS             ");
 //   s.sendSignal(SIGTERM);
 //   auto end = s.waitExit();                           // end.signal == SIGTERM
 //   EXPECT_EQ(s.ttyModes(), s.initialTtyModes());      // terminal restored
+//
+// Colours are indices as the terminal got them, in the terminal's (ANSI) order: 0 black, 1 red,
+// 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white, 8-15 bright. terminalColour() gives
+// the index for a PC colour 0-15; on the default 256-colour terminal bright colours come as
+// 8-15 (no bold), blinking foregrounds (16-31) as blink plus the colour.
 //
 // Programs are located with programPath(name): the build's bin folder, given to the tests as
 // the compile definition E2E_BIN_DIR (link e2e_harness and it is set for you).
@@ -35,6 +40,12 @@ struct VTerm;
 struct VTermScreen;
 
 namespace e2e {
+
+// The terminal's colour index for a PC colour 0-15 (blue 1 -> 4, red 4 -> 1, brown 6 -> 3, ...).
+constexpr int terminalColour(int pcColour) {
+    constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return ansi[pcColour & 7] + (pcColour & 8);
+}
 
 // The absolute path of a program built into the build's bin folder.
 std::string programPath(std::string_view name);
