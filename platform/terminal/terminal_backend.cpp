@@ -29,6 +29,7 @@ void TerminalBackend::applyResize() {
     screen_.resize(size);
     screen_.eraseAll();
     shownValid_ = false;
+    noticeShown_ = false; // a notice gives the new size
     repaint_ = true;
 }
 

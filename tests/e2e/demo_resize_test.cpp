@@ -39,6 +39,15 @@ TEST_F(DemoTest, ShrinkingShowsTheNoticeAndGrowingBackRedrawsEverything) {
     EXPECT_TRUE(session.waitFor([&](const PtySession&) { return highlightedItem() == 3; }));
 }
 
+TEST_F(DemoTest, NoticeFollowsEachSizeWhileTooSmall) {
+    startDemo(20, 70);
+    ASSERT_TRUE(session.waitForText("it is now 70 x 20", 1)) << session.screenText();
+    session.resize(22, 75);
+    EXPECT_TRUE(session.waitForText("it is now 75 x 22", 1)) << session.screenText();
+    session.resize(25, 79);
+    EXPECT_TRUE(session.waitForText("it is now 79 x 25", 1)) << session.screenText();
+}
+
 TEST_F(DemoTest, NarrowTerminalWrapsTheNotice) {
     startDemo(10, 30);
     ASSERT_TRUE(session.waitForText("Please make the terminal at", 1)) << session.screenText();
