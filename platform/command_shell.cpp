@@ -93,7 +93,8 @@ bool isPrinterName(std::string_view name) {
     return n == "PRN" || n == "PRN:" || n == "LPT1" || n == "LPT1:";
 }
 
-// Asks until the answer is empty (keep), valid (set) or refused (say why).
+// Asks until the answer is empty (keep), valid (set) or refused (say why). An answer given on
+// the command line ("TIME 8:15") is taken first, without showing the current value.
 template <typename Parse, typename Set>
 void askAndSet(ConsoleServices& console, std::string_view prompt, std::string_view invalid,
                std::string_view firstAnswer, Parse parse, Set set) {
@@ -116,14 +117,18 @@ void askAndSet(ConsoleServices& console, std::string_view prompt, std::string_vi
 
 void timeCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
-    sayLine(console, std::string("Current time is ").append(timeText(clock.now())));
+    if (answer.empty()) {
+        sayLine(console, std::string("Current time is ").append(timeText(clock.now())));
+    }
     askAndSet(console, "Enter new time: ", "Invalid time", answer, parseTimeAnswer,
               [&clock](const TimeOfDay& t) { return clock.setTime(t.hour, t.minute, t.second); });
 }
 
 void dateCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
-    sayLine(console, std::string("Current date is ").append(dateText(clock.now())));
+    if (answer.empty()) {
+        sayLine(console, std::string("Current date is ").append(dateText(clock.now())));
+    }
     askAndSet(console, "Enter new date (mm-dd-yy): ", "Invalid date", answer, parseDateAnswer,
               [&clock](const CalendarDate& d) { return clock.setDate(d.year, d.month, d.day); });
 }

@@ -166,6 +166,19 @@ TEST(CommandShell, TimeSetAfterAnInvalidAnswer) {
     EXPECT_EQ(h.console.cursorRow(), 5);
 }
 
+TEST(CommandShell, AnAnswerOnTheCommandLineIsTakenFirst) {
+    HeadlessConsole h;
+    h.console.runCommand("TIME 8:15");
+    EXPECT_EQ(h.clock.now().hour, 8);
+    EXPECT_EQ(h.clock.now().minute, 15);
+    EXPECT_EQ(trimmed(h, 1), "");
+    h.keys.typeLine("");
+    h.console.runCommand("date 31-12-2026"); // no 31st month: asked again
+    EXPECT_EQ(trimmed(h, 1), "Invalid date");
+    EXPECT_EQ(trimmed(h, 2), "Enter new date (mm-dd-yy):");
+    EXPECT_EQ(h.clock.setCount(), 1);
+}
+
 TEST(CommandShell, RefusalIsShownOnItsOwnLine) {
     HeadlessConsole h;
     h.clock.refuse("Not permitted.");
