@@ -1,0 +1,176 @@
+#include "x_session.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace horolux::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+void stopProcess(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(20ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+std::string withDisplay(const XSession& x, const std::string& command) {
+    return "DISPLAY=" + x.display() + " " + command;
+}
+
+} // namespace
+
+std::string shellOutput(const std::string& command, int* status) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        out.append(buffer.data(), n);
+    }
+    const int result = ::pclose(pipe);
+    if (status) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    return out;
+}
+
+XSession::XSession() {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    display_ = ":" + number;
+}
+
+XSession::~XSession() {
+    stopProcess(pid_);
+}
+
+RunningProgram::RunningProgram(const ProgramRun& run) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        if (!run.environment.contains(name)) env.push_back(entry);
+    }
+    for (const auto& [name, value] : run.environment) env.push_back(name + "=" + value);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        if (!run.output.empty()) {
+            const int fd = ::open(run.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+        }
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string path = run.program.string();
+        ::execle(path.c_str(), path.c_str(), static_cast<char*>(nullptr), envp.data());
+        ::_exit(127);
+    }
+}
+
+RunningProgram::~RunningProgram() {
+    if (!status_) stopProcess(pid_);
+}
+
+std::optional<int> RunningProgram::waitForExit(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!status_) {
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (std::chrono::steady_clock::now() > end) break;
+        std::this_thread::sleep_for(20ms);
+    }
+    return status_;
+}
+
+bool RunningProgram::running() {
+    return !waitForExit(0ms);
+}
+
+std::optional<std::string> findWindow(const XSession& x, pid_t pid,
+                                      std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        int status = 0;
+        std::string out = shellOutput(
+            withDisplay(x, "xdotool search --onlyvisible --pid " + std::to_string(pid)) +
+                " 2>/dev/null",
+            &status);
+        if (status == 0 && !out.empty()) return out.substr(0, out.find('\n'));
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
+bool windowExists(const XSession& x, const std::string& window) {
+    int status = 0;
+    shellOutput(withDisplay(x, "xwininfo -id " + window) + " >/dev/null 2>&1", &status);
+    return status == 0;
+}
+
+void pressKey(const XSession& x, const std::string& window, const std::string& keyName) {
+    shellOutput(withDisplay(x, "xdotool windowfocus --sync " + window + " key " + keyName) +
+                " 2>/dev/null");
+}
+
+std::optional<testing::Picture> screenshot(const XSession& x, const std::string& window,
+                                           const std::filesystem::path& scratch) {
+    const auto file = scratch / "window.png";
+    std::filesystem::remove(file);
+    int status = 0;
+    shellOutput(withDisplay(x, "xwd -silent -id " + window) +
+                    " | convert xwd:- png:" + file.string() + " 2>/dev/null",
+                &status);
+    if (status != 0) return std::nullopt;
+    return testing::readPng(file);
+}
+
+testing::Picture unscaled(const testing::Picture& window, int width, int height) {
+    testing::Picture p{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        const int sy = static_cast<int>((y + 0.5) * window.height / height);
+        for (int x = 0; x < width; ++x) {
+            const int sx = static_cast<int>((x + 0.5) * window.width / width);
+            p.rgb.push_back(window.rgb[static_cast<std::size_t>(sy * window.width + sx)]);
+        }
+    }
+    return p;
+}
+
+std::filesystem::path fakeTimeLibrary() {
+    return HOROLUX_FAKETIME_LIBRARY;
+}
+
+} // namespace horolux::e2e

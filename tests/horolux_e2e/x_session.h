@@ -1,0 +1,70 @@
+#pragma once
+// A virtual X display (Xvfb) and the clock program running on it with the time of day set by
+// libfaketime, keys typed with xdotool and the window read back with xwd.
+#include "picture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace horolux::e2e {
+
+// Runs a command through /bin/sh and gives its standard output; status in *status.
+std::string shellOutput(const std::string& command, int* status = nullptr);
+
+class XSession {
+  public:
+    XSession(); // starts Xvfb on a free display number
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct ProgramRun {
+    std::filesystem::path program;
+    std::map<std::string, std::string> environment; // added to this process's own
+    std::filesystem::path output;                   // its stdout and stderr
+};
+
+class RunningProgram {
+  public:
+    explicit RunningProgram(const ProgramRun& run);
+    ~RunningProgram(); // ends the program if it still runs
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // The exit status once the program ended within `limit`, else nothing.
+    std::optional<int> waitForExit(std::chrono::milliseconds limit);
+    bool running();
+
+  private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// The program's window on the display, once it shows one within `limit`.
+std::optional<std::string> findWindow(const XSession& x, pid_t pid,
+                                      std::chrono::milliseconds limit);
+bool windowExists(const XSession& x, const std::string& window);
+void pressKey(const XSession& x, const std::string& window, const std::string& keyName);
+// The window's contents as the user sees them.
+std::optional<testing::Picture> screenshot(const XSession& x, const std::string& window,
+                                           const std::filesystem::path& scratch);
+
+// A window picture brought back to the screen's own pixels (width x height), each pixel taken
+// from the middle of its scaled block.
+testing::Picture unscaled(const testing::Picture& window, int width, int height);
+
+// The libfaketime library, as found when the build was configured.
+std::filesystem::path fakeTimeLibrary();
+
+} // namespace horolux::e2e
