@@ -223,6 +223,9 @@ TEST(Signals, ASignalEndsAKeyWait) {
     EXPECT_TRUE(interruptPending());
     EXPECT_THROW(console.printText("x"), ProgramExit);
     EXPECT_EQ(grid.at(1, 1).ch, ' ');
+    EXPECT_THROW(console.printerText("x"), ProgramExit);
+    EXPECT_EQ(printer.text(), "");
+    EXPECT_THROW(console.readKey(), ProgramExit);
     clearInterrupt();
     EXPECT_NO_THROW(console.printText("x"));
 }
