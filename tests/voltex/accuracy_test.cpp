@@ -179,34 +179,34 @@ bool invertible(char letter, float t) {
 
 constexpr int pointsPerType = 24;
 
-TEST(Accuracy, EmfsMatchAnIndependentEvaluationToTheShownDigit) {
+// Calls check(reference, type, t) at evenly spread whole-degree temperatures of every type.
+template <typename Check> void forEachPoint(Check check) {
     const ThermocoupleTypes types = loadReferenceTables();
     for (const Reference& ref : references()) {
         const ThermocoupleType& type = types[std::string("SRJKTEBN").find(ref.letter)];
-        for (int i = 0; i <= pointsPerType; ++i) {
-            const float t = std::round(ref.low + (ref.high - ref.low) * i / pointsPerType);
-            const long double expected = referenceEmf(ref, t);
-            const int power = prefixPower(expected);
-            EXPECT_EQ(shownDigits(emfFromTemperature(type, t), power), shownDigits(expected, power))
-                << ref.letter << " at " << t << ": " << static_cast<double>(expected);
-        }
+        for (int i = 0; i <= pointsPerType; ++i)
+            check(ref, type, std::round(ref.low + (ref.high - ref.low) * i / pointsPerType));
     }
 }
 
+TEST(Accuracy, EmfsMatchAnIndependentEvaluationToTheShownDigit) {
+    forEachPoint([](const Reference& ref, const ThermocoupleType& type, float t) {
+        const long double expected = referenceEmf(ref, t);
+        const int power = prefixPower(expected);
+        EXPECT_EQ(shownDigits(emfFromTemperature(type, t), power), shownDigits(expected, power))
+            << ref.letter << " at " << t << ": " << static_cast<double>(expected);
+    });
+}
+
 TEST(Accuracy, EachEmfConvertsBackToItsTemperature) {
-    const ThermocoupleTypes types = loadReferenceTables();
-    for (const Reference& ref : references()) {
-        const ThermocoupleType& type = types[std::string("SRJKTEBN").find(ref.letter)];
-        const EmfLimits limits = emfLimits(type);
-        for (int i = 0; i <= pointsPerType; ++i) {
-            const float t = std::round(ref.low + (ref.high - ref.low) * i / pointsPerType);
-            if (!invertible(ref.letter, t)) continue;
-            const InverseResult r = temperatureFromEmf(type, limits, emfFromTemperature(type, t));
-            ASSERT_TRUE(r.converged) << ref.letter << " at " << t;
-            EXPECT_EQ(std::llround(r.t * 100.0), std::llround(t * 100.0))
-                << ref.letter << " at " << t << " gave " << r.t;
-        }
-    }
+    forEachPoint([](const Reference& ref, const ThermocoupleType& type, float t) {
+        if (!invertible(ref.letter, t)) return;
+        const InverseResult r =
+            temperatureFromEmf(type, emfLimits(type), emfFromTemperature(type, t));
+        ASSERT_TRUE(r.converged) << ref.letter << " at " << t;
+        EXPECT_EQ(std::llround(r.t * 100.0), std::llround(t * 100.0))
+            << ref.letter << " at " << t << " gave " << r.t;
+    });
 }
 
 } // namespace

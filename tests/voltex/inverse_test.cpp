@@ -1,5 +1,6 @@
 // EMF to temperature: convergence, the regions that do not converge, and divergence that must
 // end in a clean "no result" instead of a trap or undefined behaviour.
+#include "type_lookup.h"
 #include "voltex/inverse.h"
 #include "voltex/reference_data.h"
 
@@ -8,12 +9,8 @@
 namespace voltex {
 namespace {
 
-const ThermocoupleTypes types = loadReferenceTables();
-const ThermocoupleType& type(char letter) {
-    for (const ThermocoupleType& t : types)
-        if (t.letter[0] == letter) return t;
-    throw std::invalid_argument("no such type");
-}
+using test::type;
+const ThermocoupleTypes& types = test::loadedTypes();
 
 InverseResult invert(char letter, double x) {
     const ThermocoupleType& t = type(letter);

@@ -1,5 +1,6 @@
 // Temperature to EMF: sub-range choice, the checkpoints of the reference functions, and the
 // published table values that the functions must stay close to.
+#include "type_lookup.h"
 #include "voltex/reference_data.h"
 #include "voltex/reference_function.h"
 
@@ -9,12 +10,8 @@
 namespace voltex {
 namespace {
 
-const ThermocoupleTypes types = loadReferenceTables();
-const ThermocoupleType& type(char letter) {
-    for (const ThermocoupleType& t : types)
-        if (t.letter[0] == letter) return t;
-    throw std::invalid_argument("no such type");
-}
+using test::type;
+const ThermocoupleTypes& types = test::loadedTypes();
 
 struct SubRangeCase {
     char letter;
