@@ -1,6 +1,7 @@
 #include "platform/terminal/key_input.h"
 
 #include "platform/console.h"
+#include "platform/terminal/wake_pipe.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,9 +29,13 @@ Key KeyInput::wait(int timeoutMs) {
             const int escapeMs = msUntil(escapeDeadline);
             waitMs = waitMs < 0 ? escapeMs : std::min(waitMs, escapeMs);
         }
-        pollfd p{fd_, POLLIN, 0};
-        const int ready = ::poll(&p, 1, waitMs);
+        pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd(), POLLIN, 0}};
+        const int ready = ::poll(p, 2, waitMs);
         if (ready < 0) return ""; // a signal: the caller looks at what it asks for
+        if ((p[1].revents & POLLIN) != 0) {
+            drainWake();
+            return ""; // likewise, for a signal that came just before the wait
+        }
         if (ready == 0) {
             if (decoder_.pending() && msUntil(escapeDeadline) == 0) {
                 decoder_.timeout();

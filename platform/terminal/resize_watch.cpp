@@ -1,5 +1,7 @@
 #include "platform/terminal/resize_watch.h"
 
+#include "platform/terminal/wake_pipe.h"
+
 #include <csignal>
 #include <sys/ioctl.h>
 
@@ -11,11 +13,13 @@ volatile std::sig_atomic_t resized = 0;
 
 void onResize(int) {
     resized = 1;
+    wakeFromSignal();
 }
 
 } // namespace
 
 void watchResizes() {
+    openWakePipe();
     struct sigaction action {};
     action.sa_handler = onResize;
     sigemptyset(&action.sa_mask);

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/wake_pipe.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,7 @@ namespace {
 
 void onEndRequest(int sig) {
     requestInterrupt(sig);
+    wakeFromSignal();
 }
 
 void onFatal(int sig) {
@@ -31,6 +33,7 @@ void install(int sig, void (*handler)(int), int flags) {
 } // namespace
 
 void installSignalHandlers() {
+    openWakePipe();
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) install(sig, onEndRequest, 0);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT})
         install(sig, onFatal, SA_RESETHAND | SA_NODEFER);

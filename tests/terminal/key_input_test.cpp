@@ -1,5 +1,6 @@
 // Reading keys from a file descriptor: blocking, time-outs, the escape delay, a vanished terminal.
 #include "platform/terminal/key_input.h"
+#include "platform/terminal/wake_pipe.h"
 
 #include "platform/console.h"
 
@@ -64,6 +65,18 @@ TEST_F(KeyInputTest, LookingAgainAndAgainStillGetsTheEsc) {
         if (key.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(key, keys::character(keys::Esc));
+}
+
+// A signal whose handler ran just before the wait began must still end the wait at once.
+TEST_F(KeyInputTest, SignalJustBeforeTheWaitEndsItAtOnce) {
+    KeyInput input(fds_[0]);
+    openWakePipe();
+    wakeFromSignal();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(input.wait(5'000), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    type("k"); // and the next wait waits for keys again
+    EXPECT_EQ(input.wait(5'000), keys::character('k'));
 }
 
 TEST_F(KeyInputTest, TerminalGoneAsksTheProgramToEnd) {
