@@ -52,8 +52,19 @@ TEST(BlockCalculation, RowsOfTheTable) {
 
 TEST(BlockCalculation, StepThatNoLongerAdvancesEndsTheTable) {
     ShellHarness h;
-    runBlock(h, "1e20", "2e20", "1");
+    h.shell.state.hardCopy = 1;
+    h.type("4\r");
+    h.line("1e20");
+    h.line("2e20");
+    h.line("1");
+    h.type("y"); // the table stays on the screen until Esc
+    h.runMenu();
     EXPECT_EQ(h.values, std::vector<double>{1e20});
+    bool noted = false;
+    for (int r = 1; r <= 25; ++r)
+        noted = noted || h.row(r).find("The step no longer changes the value") != std::string::npos;
+    EXPECT_TRUE(noted);
+    EXPECT_EQ(h.paper().find("step"), std::string::npos); // the note is for the screen only
     ShellHarness big;
     runBlock(big, "1e999", "1e999", "1e200");
     EXPECT_EQ(big.values.size(), 1u);

@@ -59,7 +59,7 @@ TEST(HelpPages, SayWhatAUserNeeds) {
         {4, {"\xE6", "milli", "mega", "100 ohm", "1d3"}},
         {5, {"Fahrenheit", "Kelvin", "Rankine", "491.67"}},
         {6, {"LPT1", "lpt1.txt", "|lp", "press R", "Esc"}},
-        {7, {"nicrosil / nisil", "1767.6", "1820", "-270", "Part 4"}},
+        {7, {"nicrosil / nisil", "1767.6", "1820", "-270", "BS 4937"}},
         {8,
          {" Invalid input ", " Warning (out of range)! ", "BS 4937", "1968", "ITS-90", "12 \xE6V"}},
     };
