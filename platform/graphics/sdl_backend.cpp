@@ -44,10 +44,11 @@ class SdlBackend : public GraphicsBackend {
         SDL_StartTextInput();
     }
     ~SdlBackend() override {
+        audio_.reset();
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit(); // the window closes with the program
     }
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

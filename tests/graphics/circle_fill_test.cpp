@@ -28,6 +28,9 @@ struct CircleCase {
     int mode;
     int r;
 };
+void PrintTo(const CircleCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << " radius " << c.r;
+}
 
 class CircleTest : public GraphicsFixture, public ::testing::WithParamInterface<CircleCase> {};
 

@@ -79,6 +79,9 @@ struct GoldenCase {
     const char* file;
     void (*draw)(GraphicsServices&);
 };
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class GoldenTest : public GraphicsFixture, public ::testing::WithParamInterface<GoldenCase> {};
 

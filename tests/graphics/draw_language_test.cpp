@@ -11,6 +11,9 @@ struct MoveCase {
     int x, y;         // where the point ends
     int lit;          // pixels of colour 3 drawn
 };
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class MoveTest : public GraphicsFixture, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -41,6 +44,9 @@ struct TurnCase {
     const char* text; // run from the centre of the screen
     int dx, dy;       // the end relative to the centre
 };
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << " \"" << c.text << '"';
+}
 
 class TurnTest : public GraphicsFixture, public ::testing::WithParamInterface<TurnCase> {};
 
