@@ -13,8 +13,10 @@ void fillTexts(shell::CalculatorProfile& profile) {
     profile.menuItem8 = "8 Nominal resistance      ";
     profile.directionTexts = {"Temperature to Resistance ", "Resistance  to Temperature"};
     profile.quantityUnit = std::string(texts::ohm);
-    profile.unitSeparator = " ";
-    profile.temperatureSeparator = " ";
+    // Built, not assigned from a literal: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+    const std::string space(1, ' ');
+    profile.unitSeparator = space;
+    profile.temperatureSeparator = space;
     // Scale 4 is the Reaumur scale its name promises (water freezes at 0, boils at 80).
     profile.scales = shell::standardScales({"Celsius", "Fahrenheit", "Kelvin", "Reaumer"},
                                            shell::reaumurConversion());

@@ -38,7 +38,7 @@ void enter(e2e::PtySession& s, const std::string& text) {
 
 // Hard copy on, then the block dialog; returns the wall time from "y" to the end of the table.
 double runTable(e2e::PtySession& s) {
-    s.send("6" + e2e::key::enter() + "4" + e2e::key::enter());
+    s.send(std::string{'6', '\r', '4', '\r'});
     enter(s, tableStart);
     enter(s, tableEnd);
     enter(s, tableStep);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace e2e {
@@ -38,6 +39,13 @@ std::string readFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Menu options chosen one after the other: each digit followed by Return.
+std::string options(std::string_view digits) {
+    std::string keys;
+    for (char digit : digits) keys += {digit, '\r'};
+    return keys;
 }
 
 std::string trimmed(std::string text) {
@@ -117,7 +125,7 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
     EXPECT_EQ(s.textAt(24, 14, 2), "? ");
     line("-1k");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "%+1000.000Ω");
-    type("8" + key::enter());
+    type(options("8"));
     line("500");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000Ω");
     // Return with nothing typed keeps the value.
@@ -126,7 +134,7 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000Ω");
     EXPECT_EQ(row(23), "             Change PRT nominal resistance.");
     // The heading uses it; the main screen drawn anew shows the space before the ohm sign.
-    type("3" + key::enter());
+    type(options("3"));
     EXPECT_EQ(row(3), "     +500.000Ω platinum resistance thermometers.");
     EXPECT_EQ(row(6), "     Valid input range  -200.00 Celsius ( +92.466 Ω)");
     line("");
@@ -135,7 +143,7 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
 }
 
 TEST_F(Ohmtrak, ManualCalculationInBothDirections) {
-    type("3" + key::enter());
+    type(options("3"));
     EXPECT_EQ(row(2), "     Temperature to Resistance  calculation.");
     line("100");
     int r = rowStartingWith("? 100");
@@ -153,9 +161,9 @@ TEST_F(Ohmtrak, ManualCalculationInBothDirections) {
     line("");
     ASSERT_TRUE(s.waitForText("Display Help", 23));
 
-    type("5" + key::enter());
+    type(options("5"));
     EXPECT_EQ(s.textAt(14, 46, 26), "Resistance  to Temperature");
-    type("3" + key::enter());
+    type(options("3"));
     EXPECT_EQ(row(2), "     Resistance  to Temperature calculation.");
     line("138.5");
     r = rowStartingWith("? 138.5");
@@ -172,7 +180,7 @@ TEST_F(Ohmtrak, ManualCalculationInBothDirections) {
 TEST_F(Ohmtrak, BlockCalculationInBothDirectionsOnTheReaumurScale) {
     type("7r");
     EXPECT_EQ(trimmed(s.textAt(16, 46, 18)), "Reaumer");
-    type("4" + key::enter());
+    type(options("4"));
     line("0");
     line("80");
     line("40");
@@ -189,7 +197,7 @@ TEST_F(Ohmtrak, BlockCalculationInBothDirectionsOnTheReaumurScale) {
     type(key::esc());
     ASSERT_TRUE(s.waitForText("Display Help", 23));
 
-    type("5" + key::enter() + "4" + key::enter());
+    type(options("54"));
     line("100");
     line("140");
     line("20");
@@ -207,9 +215,9 @@ TEST_F(Ohmtrak, BlockCalculationInBothDirectionsOnTheReaumurScale) {
 }
 
 TEST_F(Ohmtrak, HardCopyGoesToTheFileInTheOhmtrakColumns) {
-    type("6" + key::enter());
+    type(options("6"));
     EXPECT_EQ(trimmed(s.textAt(15, 46, 18)), "enabled");
-    type("3" + key::enter());
+    type(options("3"));
     line("25");
     line("903");
     line("");
@@ -245,7 +253,7 @@ TEST(OhmtrakPrinter, ADestinationThatCannotBeWrittenOpensThePrinterDialog) {
     s.start(programPath("ohmtrak"), {}, {{"LPT1", scratch.path().string()}}, 25, 80,
             scratch.path().string());
     ASSERT_TRUE(s.waitForText("Display Help", 23));
-    s.send("6" + key::enter() + "3" + key::enter());
+    s.send(options("63"));
     ASSERT_TRUE(s.waitForText("Your printer is not responding as it should."));
     EXPECT_TRUE(
         s.contains("Please check the paper,connections etc and ensure that it is ON LINE."));
@@ -259,7 +267,7 @@ TEST(OhmtrakPrinter, ADestinationThatCannotBeWrittenOpensThePrinterDialog) {
 }
 
 TEST_F(Ohmtrak, HelpPagesAndTheirBar) {
-    type("1" + key::enter());
+    type(options("1"));
     ASSERT_TRUE(s.waitForText(" * Page 0 *", 23));
     EXPECT_NE(row(1).find("OHMTRAK  -  PRT calculator help"), std::string::npos) << s.screenText();
     EXPECT_EQ(row(24), " Press page No. or SPACE for next page or RET for contents page.");
@@ -286,22 +294,22 @@ TEST_F(Ohmtrak, HelpPagesAndTheirBar) {
 }
 
 TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
-    type("8" + key::enter());
+    type(options("8"));
     line("1d300");
     EXPECT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
-    type("8" + key::enter());
+    type(options("8"));
     line("1d-300");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "  +0.000Ω");
-    type("8" + key::enter());
+    type(options("8"));
     line("100");
-    type("3" + key::enter());
+    type(options("3"));
     line("1d300");
     line("-1d39");
     EXPECT_EQ(s.screenText().find("Ω", s.screenText().find("? 1d300")), std::string::npos)
         << s.screenText();
     line("");
-    type("5" + key::enter() + "3" + key::enter());
+    type(options("53"));
     line("1d300");
     line("1d400");
     int r = rowStartingWith("? 1d400");
@@ -313,7 +321,7 @@ TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
 }
 
 TEST_F(Ohmtrak, SigtermInACalculationRestoresTheTerminal) {
-    type("3" + key::enter());
+    type(options("3"));
     ASSERT_TRUE(s.waitForText("calculation.", 2));
     s.sendSignal(SIGTERM);
     const ExitResult end = s.waitExit();
