@@ -95,9 +95,17 @@ int PrinterDestination::open() {
     const int fd = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return printerErrorFor(errno);
     struct stat info {};
-    device_ = ::fstat(fd, &info) == 0 && S_ISCHR(info.st_mode);
+    if (::fstat(fd, &info) == 0) {
+        device_ = S_ISCHR(info.st_mode);
+        opened_ = FileIdentity{info.st_dev, info.st_ino};
+    }
     fd_ = fd;
     return 0;
+}
+
+bool PrinterDestination::pathStillLeadsToOpenFile() const {
+    struct stat info {};
+    return ::stat(target_.c_str(), &info) == 0 && FileIdentity{info.st_dev, info.st_ino} == opened_;
 }
 
 void PrinterDestination::close() {
@@ -126,12 +134,17 @@ std::string PrinterDestination::encode(std::string_view piece) const {
 }
 
 int PrinterDestination::write(std::string_view piece) {
-    const bool retry = failedSent_ > 0 && piece == failedPiece_;
+    // A path that now leads elsewhere (a folder removed, a link re-pointed) is opened anew, so
+    // that nothing is written into a file nobody can reach any more.
+    if (fd_ >= 0 && !isPipe(target_) && !pathStillLeadsToOpenFile()) close();
     if (fd_ < 0) {
         if (const int error = open(); error != 0) return error;
     }
+    // The rest of a piece that went out in part, when it went into this same file or device.
+    const bool resume =
+        failedSent_ > 0 && piece == failedPiece_ && !isPipe(target_) && opened_ == failedIn_;
     const std::string bytes = encode(piece);
-    std::size_t sent = retry && !isPipe(target_) ? failedSent_ : 0;
+    std::size_t sent = resume ? failedSent_ : 0;
     failedPiece_.clear();
     failedSent_ = 0;
     while (sent < bytes.size()) {
@@ -144,6 +157,7 @@ int PrinterDestination::write(std::string_view piece) {
         const int error = n < 0 ? printerErrorFor(errno) : 25;
         failedPiece_ = piece;
         failedSent_ = sent;
+        failedIn_ = opened_;
         close(); // reopened on the retry
         return error;
     }

@@ -19,13 +19,22 @@ class PrinterDestination : public PrinterPort {
 
     // Opens the destination at the first piece, and again after a failure. Files and pipes get
     // UTF-8 with "\n" line ends, a character device code page 437 with "\r\n". A piece that
-    // went out in part is completed on the retry, so the print-out holds each piece once.
+    // went out in part is completed on the retry, so the print-out holds each piece once. When
+    // the path no longer leads to the open file (its folder removed, a link re-pointed), the
+    // path is opened again, and fails if it leads nowhere.
     int write(std::string_view piece) override;
 
     const std::string& target() const { return target_; }
 
   private:
+    struct FileIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+
     int open();
+    bool pathStillLeadsToOpenFile() const;
     void close();
     std::string encode(std::string_view piece) const;
 
@@ -33,8 +42,10 @@ class PrinterDestination : public PrinterPort {
     int fd_ = -1;
     pid_t child_ = -1;
     bool device_ = false;
+    FileIdentity opened_;        // what the open file or device is
     std::string failedPiece_;    // the piece of the last failure,
-    std::size_t failedSent_ = 0; // and how many of its encoded bytes did go out
+    std::size_t failedSent_ = 0; // how many of its encoded bytes did go out,
+    FileIdentity failedIn_;      // and where to
 };
 
 // The destination the environment names in LPT1, or the file "lpt1.txt" in the current folder.

@@ -80,6 +80,42 @@ TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
     EXPECT_EQ(contents(file), "one      two\n\n");
 }
 
+TEST_F(PrinterFolder, AFolderRemovedWhileOpenIsAMissingDevice) {
+    const fs::path file = root_ / "spool" / "out.txt";
+    fs::create_directories(file.parent_path());
+    PrinterDestination printer(file.string());
+    ASSERT_EQ(printer.write("one\n"), 0);
+    fs::remove_all(file.parent_path());
+    EXPECT_EQ(printer.write("two\n"), 68);
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+    fs::create_directories(file.parent_path());
+    EXPECT_EQ(printer.write("two\n"), 0);
+    EXPECT_EQ(contents(file), "two\n");
+}
+
+// Replaces a symbolic link in one step, as a user re-pointing the printer would.
+void pointLink(const fs::path& link, const fs::path& target) {
+    const fs::path fresh = link.string() + ".new";
+    fs::remove(fresh);
+    fs::create_symlink(target, fresh);
+    fs::rename(fresh, link);
+}
+
+TEST_F(PrinterFolder, ALinkPointedElsewhereIsFollowedAtTheNextPiece) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path link = root_ / "lpt1";
+    const fs::path file = root_ / "out.txt";
+    pointLink(link, file);
+    PrinterDestination printer(link.string());
+    ASSERT_EQ(printer.write("one\n"), 0);
+    pointLink(link, "/dev/full");
+    EXPECT_EQ(printer.write("two\n"), 27);
+    EXPECT_EQ(printer.write("two\n"), 27);
+    pointLink(link, file);
+    EXPECT_EQ(printer.write("two\n"), 0);
+    EXPECT_EQ(contents(file), "one\ntwo\n");
+}
+
 TEST_F(PrinterFolder, ANotADirectoryPathIsAMissingDevice) {
     std::ofstream(root_ / "plain") << "x";
     PrinterDestination printer((root_ / "plain" / "lpt1.txt").string());
@@ -164,6 +200,26 @@ TEST_F(PrinterFolder, AShortWriteIsCompletedWithoutDuplicates) {
     EXPECT_EQ(printer.write("abcdefgh\n"), 0);
     EXPECT_EQ(printer.write("end\n"), 0);
     EXPECT_EQ(contents(file), "0123456789abcdefgh\nend\n");
+}
+
+TEST_F(PrinterFolder, APieceCutShortGoesWholeToANewFile) {
+    const fs::path link = root_ / "lpt1";
+    pointLink(link, root_ / "first.txt");
+    PrinterDestination printer(link.string());
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int error = printer.write("abcdefgh\n");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_NE(error, 0);
+    EXPECT_EQ(contents(root_ / "first.txt"), "abcd");
+    pointLink(link, root_ / "second.txt");
+    EXPECT_EQ(printer.write("abcdefgh\n"), 0);
+    EXPECT_EQ(contents(root_ / "second.txt"), "abcdefgh\n");
 }
 
 TEST_F(PrinterFolder, PipeIntoACommand) {
