@@ -29,7 +29,9 @@ double scaleDown(double value, int power) {
 std::string prefixText(const Shell& shell, int prefixIndex) {
     if (prefixIndex >= 0 && prefixIndex < shell.profile.displayPrefixCount)
         return std::string(siPrefixLetters[prefixIndex]);
-    return "e" + std::to_string(3 * (prefixIndex - noPrefix));
+    std::string power = "e";
+    power += std::to_string(3 * (prefixIndex - noPrefix));
+    return power;
 }
 
 // Mantissa, separator, prefix and unit.
@@ -43,6 +45,12 @@ std::array<std::string, 4> engineeringPieces(const Shell& shell, double value) {
 std::array<std::string, 3> temperaturePieces(const Shell& shell, float t) {
     return {platform::formatNumber(temperaturePattern, t), shell.profile.temperatureSeparator,
             shell.scale().text};
+}
+
+template <std::size_t n> std::string joined(const std::array<std::string, n>& pieces) {
+    std::string text;
+    for (const std::string& piece : pieces) text += piece;
+    return text;
 }
 
 // Screen piece by piece; the printer takes the whole field as one piece, so a retry after a
@@ -71,13 +79,11 @@ EngineeringValue toEngineering(double value) {
 }
 
 std::string engineeringText(const Shell& shell, double value) {
-    const auto pieces = engineeringPieces(shell, value);
-    return pieces[0] + pieces[1] + pieces[2] + pieces[3];
+    return joined(engineeringPieces(shell, value));
 }
 
 std::string temperatureText(const Shell& shell, float t) {
-    const auto pieces = temperaturePieces(shell, t);
-    return pieces[0] + pieces[1] + pieces[2];
+    return joined(temperaturePieces(shell, t));
 }
 
 void printEngineeringField(Shell& shell, double value) {

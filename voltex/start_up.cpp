@@ -39,9 +39,9 @@ void drawTitleBanner(shell::Shell& shell) {
 
 shell::CalculatorProfile voltexProfile(Voltex& voltex) {
     shell::CalculatorProfile p;
-    p.menuItem8 = "8 Select thermocouple type";
+    p.menuItem8 = std::string("8 Select thermocouple type");
     p.directionTexts = {"Temperature to Voltage    ", "Voltage     to Temperature"};
-    p.quantityUnit = "V";
+    p.quantityUnit = std::string("V");
     p.scales = shell::standardScales({"C", "F", "K", "R"}, shell::rankineConversion());
     p.frame = shell::FrameVariant::WithLowerPanel;
     p.paperInputColumn = 20;
@@ -52,8 +52,8 @@ shell::CalculatorProfile voltexProfile(Voltex& voltex) {
     p.entryPrompt = shell::EntryPromptVariant::WithSuffixHint;
     p.exaSuffixOnEntry = false;
     p.displayPrefixCount = 10;
-    p.helpFilePrefix = "vtx";
-    p.printableHelpFile = "voltex.txt";
+    p.helpFilePrefix = std::string("vtx");
+    p.printableHelpFile = std::string("voltex.txt");
     p.drawTitleBanner = drawTitleBanner;
     p.drawProgramStatus = [&voltex](shell::Shell& s) { showTypePanel(voltex, s); };
     p.handleProgramOption = [&voltex](shell::Shell& s, const platform::Key& key) {

@@ -54,8 +54,8 @@ TEST(EngineeringField, Texts) {
     };
     ShellHarness volts;
     ShellHarness ohms;
-    ohms.shell.profile.unitSeparator = " ";
-    ohms.shell.profile.quantityUnit = "\xEA";
+    ohms.shell.profile.unitSeparator = std::string(" ");
+    ohms.shell.profile.quantityUnit = std::string("\xEA");
     ohms.shell.profile.displayPrefixCount = 11;
     for (const FieldCase& c : cases) {
         EXPECT_EQ(engineeringText(volts.shell, c.value), c.voltexLike) << c.value;
@@ -74,7 +74,7 @@ TEST(TemperatureField, PatternAndScaleText) {
                                      {-270, "  -270.00C"},    {12345.6F, "%+12,345.60C"}};
     ShellHarness h;
     for (const TemperatureCase& c : cases) EXPECT_EQ(temperatureText(h.shell, c.t), c.text);
-    h.shell.profile.temperatureSeparator = " ";
+    h.shell.profile.temperatureSeparator = std::string(" ");
     h.shell.profile.scales =
         standardScales({"Celsius", "Fahrenheit", "Kelvin", "Reaumer"}, reaumurConversion());
     EXPECT_EQ(temperatureText(h.shell, 25), "   +25.00 Celsius");

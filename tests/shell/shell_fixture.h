@@ -14,9 +14,9 @@ namespace shell::test {
 
 inline CalculatorProfile testProfile() {
     CalculatorProfile p;
-    p.menuItem8 = "8 Program option          ";
+    p.menuItem8 = std::string("8 Program option          ");
     p.directionTexts = {"Temperature to Quantity   ", "Quantity    to Temperature"};
-    p.quantityUnit = "V";
+    p.quantityUnit = std::string("V");
     p.scales = standardScales({"C", "F", "K", "R"}, rankineConversion());
     p.frame = FrameVariant::WithLowerPanel;
     p.paperInputColumn = 20;
@@ -25,8 +25,8 @@ inline CalculatorProfile testProfile() {
     p.blockUnderlineColumns = {19, 46};
     p.newLinesBeforeBlockSummary = 2;
     p.entryPrompt = EntryPromptVariant::WithSuffixHint;
-    p.helpFilePrefix = "tst";
-    p.printableHelpFile = "tst.txt";
+    p.helpFilePrefix = std::string("tst");
+    p.printableHelpFile = std::string("tst.txt");
     return p;
 }
 

@@ -13,7 +13,8 @@ TEST(TitleBanner, RowsOneToThree) {
     h.headless.console.clearScreen();
     drawTitleBanner(h.shell);
     EXPECT_EQ(h.headless.row(1), pad(33) + "Voltex Desk" + pad(36));
-    const std::string half = "\xC6" + std::string(20, '\xCD') + "\xB5";
+    std::string half(1, '\xC6');
+    half.append(20, '\xCD').push_back('\xB5');
     EXPECT_EQ(h.headless.row(2), "   " + half + " Thermocouple Calculation " + half + pad(7));
     EXPECT_EQ(h.headless.row(3), pad(19) + "  VOLTEX  1:4 25-2-91 Voltex Team  " + pad(26));
     for (int c : {1, 34, 74, 80}) {

@@ -22,8 +22,9 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("voltex_e2e_" + std::to_string(::getpid()) + "_" + info->name());
+        path_ =
+            fs::temp_directory_path() / (std::string("voltex_e2e_") + std::to_string(::getpid()) +
+                                         std::string("_") + info->name());
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -52,15 +53,17 @@ std::string repeat(int n, const std::string& piece) {
 
 // What the print-out of a type K calculation in Celsius starts with.
 std::string typeKHeading(const std::string& direction) {
-    return direction + " calculation for type K thermocouples\n" + pad(5) +
-           "nickel - chromium / nickel - aluminium\n" + pad(5) +
-           "BS4937 part 4 , Temperatures in C, cold junction assumed to be    +0.00C\n" + pad(5) +
-           "Valid input range   -270.00C (  -6.458mV) to +1,372.00C ( +54.875mV)\n";
+    return direction + std::string(" calculation for type K thermocouples\n") + pad(5) +
+           std::string("nickel - chromium / nickel - aluminium\n") + pad(5) +
+           std::string(
+               "BS4937 part 4 , Temperatures in C, cold junction assumed to be    +0.00C\n") +
+           pad(5) + "Valid input range   -270.00C (  -6.458mV) to +1,372.00C ( +54.875mV)\n";
 }
 
 std::string manualColumns() {
-    return "\n" + pad(19) + "Temperature" + pad(19) + "Voltage    \n" + pad(18) +
-           std::string(19, '~') + pad(11) + std::string(19, '~') + "\n";
+    return std::string("\n") + pad(19) + std::string("Temperature") + pad(19) +
+           std::string("Voltage    \n") + pad(18) + std::string(19, '~') + pad(11) +
+           std::string(19, '~') + "\n";
 }
 
 class Voltex : public ::testing::Test {
@@ -101,9 +104,10 @@ class Voltex : public ::testing::Test {
 };
 
 TEST_F(Voltex, MainScreenCellByCell) {
-    EXPECT_EQ(s.rowText(1), pad(33) + "Voltex Desk" + pad(36));
-    const std::string half = "╞" + repeat(20, "═") + "╡";
-    EXPECT_EQ(s.rowText(2), "   " + half + " Thermocouple Calculation " + half + pad(7));
+    EXPECT_EQ(s.rowText(1), pad(33) + std::string("Voltex Desk") + pad(36));
+    const std::string half = std::string("╞") + repeat(20, "═") + "╡";
+    EXPECT_EQ(s.rowText(2), std::string("   ") + half + std::string(" Thermocouple Calculation ") +
+                                half + pad(7));
     EXPECT_EQ(s.textAt(3, 20, 35), "  VOLTEX  1:4 25-2-91 Voltex Team  ");
     for (int c : {1, 34, 80}) {
         EXPECT_EQ(s.cell(1, c).fg, red);
@@ -111,11 +115,13 @@ TEST_F(Voltex, MainScreenCellByCell) {
     }
     EXPECT_EQ(s.cell(3, 20).fg, black);
     EXPECT_EQ(s.cell(3, 20).bg, brown);
-    EXPECT_EQ(s.textAt(4, 11, 63), "╔" + repeat(31, "═") + "╤" + repeat(29, "═") + "╗");
-    EXPECT_EQ(s.textAt(8, 11, 63), "╟" + repeat(31, "─") + "┼" + repeat(29, "─") + "╢");
-    EXPECT_EQ(s.textAt(18, 11, 33), "╟" + repeat(31, "─") + "┘");
+    EXPECT_EQ(s.textAt(4, 11, 63),
+              std::string("╔") + repeat(31, "═") + std::string("╤") + repeat(29, "═") + "╗");
+    EXPECT_EQ(s.textAt(8, 11, 63),
+              std::string("╟") + repeat(31, "─") + std::string("┼") + repeat(29, "─") + "╢");
+    EXPECT_EQ(s.textAt(18, 11, 33), std::string("╟") + repeat(31, "─") + "┘");
     EXPECT_EQ(s.textAt(18, 73, 1), "║");
-    EXPECT_EQ(s.textAt(21, 11, 63), "╚" + repeat(61, "═") + "╝");
+    EXPECT_EQ(s.textAt(21, 11, 63), std::string("╚") + repeat(61, "═") + "╝");
     EXPECT_EQ(s.cell(4, 11).fg, brown);
     EXPECT_EQ(s.textAt(6, 15, 11), " Main menu ");
     EXPECT_EQ(s.cell(6, 15).fg, yellow);
@@ -148,7 +154,7 @@ TEST_F(Voltex, MenuHighlightFollowsTheKeys) {
     EXPECT_EQ(s.textAt(23, 14, 12), "Manual input");
     type(key::f(5) + key::right());
     EXPECT_EQ(s.textAt(14, 46, 26), "Voltage     to Temperature");
-    type("8" + key::left());
+    type(std::string("8") + key::left());
     EXPECT_EQ(s.textAt(17, 46, 7), "type J ");
     EXPECT_EQ(s.textAt(19, 16, 22), "iron / copper - nickel");
 }
@@ -167,7 +173,7 @@ TEST_F(Voltex, ManualCalculationFieldsAtColumns20And50) {
     // Values too large for the calculation are refused, however they are written.
     for (const std::string& big : {std::string("1e300"), std::string("1e999")}) {
         line(big);
-        const int refused = rowStartingWith("? " + big);
+        const int refused = rowStartingWith(std::string("? ") + big);
         ASSERT_GT(refused, 0) << big;
         EXPECT_EQ(s.textAt(refused, 20, 15), " Invalid input ") << big;
         EXPECT_TRUE(s.cell(refused, 21).blink);
@@ -204,7 +210,7 @@ TEST_F(Voltex, BlockTableAndBackWithEsc) {
 }
 
 TEST_F(Voltex, HardCopyToAFileHoldsExactlyWhatWasPrinted) {
-    type("6" + key::enter());
+    type(std::string("6") + key::enter());
     ASSERT_EQ(s.textAt(15, 46, 7), "enabled");
     line("3");
     line("100");
@@ -212,8 +218,8 @@ TEST_F(Voltex, HardCopyToAFileHoldsExactlyWhatWasPrinted) {
     line("");
     ASSERT_TRUE(s.waitForText("Display Help", 23));
     EXPECT_EQ(readFile(printout()), typeKHeading("Temperature to Voltage    ") + manualColumns() +
-                                        pad(19) + "  +100.00C" + pad(20) + "  +4.095mV\n" +
-                                        pad(19) + " Invalid input \n");
+                                        pad(19) + std::string("  +100.00C") + pad(20) +
+                                        "  +4.095mV\n" + pad(19) + " Invalid input \n");
 }
 
 TEST_F(Voltex, PrinterDialogThenRetryCompletesThePrintOut) {
@@ -239,9 +245,9 @@ TEST_F(Voltex, PrinterDialogThenRetryCompletesThePrintOut) {
     ASSERT_TRUE(fresh.waitForText("Please enter Temperature"));
     fresh.send("100\r\r");
     ASSERT_TRUE(fresh.waitForText("Display Help", 23));
-    EXPECT_EQ(readFile(folder / "out.txt"), typeKHeading("Temperature to Voltage    ") +
-                                                manualColumns() + pad(19) + "  +100.00C" + pad(20) +
-                                                "  +4.095mV\n");
+    EXPECT_EQ(readFile(folder / "out.txt"),
+              typeKHeading("Temperature to Voltage    ") + manualColumns() + pad(19) +
+                  std::string("  +100.00C") + pad(20) + "  +4.095mV\n");
 }
 
 TEST_F(Voltex, PrinterDialogEscReturnsToTheMenuWithHardCopyOn) {
@@ -261,7 +267,7 @@ TEST_F(Voltex, PrinterDialogEscReturnsToTheMenuWithHardCopyOn) {
 }
 
 TEST_F(Voltex, EmfToTemperature) {
-    type("5" + key::enter());
+    type(std::string("5") + key::enter());
     line("3");
     line("4.095m");
     line("-6.45m");
