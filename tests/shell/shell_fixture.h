@@ -36,7 +36,7 @@ struct ShellHarness {
         : headless(std::move(dataFolder)), shell(headless.console, std::move(profile)) {
         CalculatorProfile& p = shell.profile;
         p.drawTitleBanner = [this](Shell&) { ++banners; };
-        p.drawProgramStatus = [this](Shell& s) {
+        p.drawProgramStatus = [](Shell& s) {
             s.console.moveCursor(17, 46);
             s.console.printText("status");
         };
