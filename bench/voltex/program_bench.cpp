@@ -45,15 +45,15 @@ struct TableFigures {
     std::uintmax_t printoutBytes = 0;
 };
 
-TableFigures blockTable(const fs::path& folder, const std::string& end, const std::string& step) {
+TableFigures blockTable(const fs::path& folder, const std::string& step, bool hardCopy) {
     const fs::path printout = folder / "table.txt";
     fs::remove(printout);
     e2e::PtySession s;
     s.start(e2e::programPath("voltex"), {}, {{"LPT1", printout.string()}}, 25, 80, folder.string());
     s.waitForText("Display Help", 23);
-    s.send("6\r4\r");
+    s.send(hardCopy ? "6\r4\r" : "4\r");
     s.waitForText("Start point");
-    s.send("-270\r" + end + "\r" + step + "\r");
+    s.send("-270\r1372\r" + step + "\r");
     s.waitForText("OK ? (Y/N)");
     s.settle();
     std::set<std::string> seen;
@@ -69,7 +69,7 @@ TableFigures blockTable(const fs::path& folder, const std::string& end, const st
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     f.peakKb = statusKb(s.pid(), "VmHWM");
     f.distinctBottomRows = static_cast<int>(seen.size());
-    f.printoutBytes = fs::file_size(printout);
+    f.printoutBytes = hardCopy ? fs::file_size(printout) : 0;
     s.send("\x1b");
     s.waitForText("Display Help", 23);
     s.send("\x1by");
@@ -98,14 +98,17 @@ int main() {
     const fs::path folder =
         fs::temp_directory_path() / ("voltex_bench_" + std::to_string(getpid()));
     fs::create_directories(folder);
-    // 1642 degrees in steps of 0.01642 and 0.001642: about 100,000 and 1,000,000 rows.
-    const TableFigures small = blockTable(folder, "1372", "0.1642");
-    const TableFigures table = blockTable(folder, "1372", "0.01642");
-    std::printf("block table, 10,000 rows:  %.2f s, peak memory %ld kB\n", small.seconds,
-                small.peakKb);
-    std::printf("block table, 100,000 rows: %.2f s, peak memory %ld kB, print-out %ju bytes, "
-                "%d different bottom rows seen while it ran\n",
+    // Type K from -270 to 1372 degrees in steps of 0.1642 and 0.01642: 10,001 and 100,001 rows.
+    const TableFigures small = blockTable(folder, "0.1642", true);
+    const TableFigures table = blockTable(folder, "0.01642", true);
+    const TableFigures screenOnly = blockTable(folder, "0.01642", false);
+    std::printf("block table, 10,000 rows with hard copy:  %.2f s, peak memory %ld kB\n",
+                small.seconds, small.peakKb);
+    std::printf("block table, 100,000 rows with hard copy: %.2f s, peak memory %ld kB, print-out "
+                "%ju bytes, %d different bottom rows seen while it ran\n",
                 table.seconds, table.peakKb, table.printoutBytes, table.distinctBottomRows);
+    std::printf("block table, 100,000 rows, screen only:   %.2f s, peak memory %ld kB\n",
+                screenOnly.seconds, screenOnly.peakKb);
     std::printf("idle in the main menu: %.3f %% of a core over 5 s\n", idleCpuPercent(folder, 5));
     fs::remove_all(folder);
     return 0;
