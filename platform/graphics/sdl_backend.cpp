@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -92,7 +93,8 @@ class SdlBackend : public GraphicsBackend {
         while (keys_.empty() && !closed_) {
             int ms = -1;
             if (timeoutMs >= 0) {
-                ms = static_cast<int>((deadline - clock_.now()) * 1000.0);
+                // Rounded up: a wait cut to 0 ms would return at once and be asked again.
+                ms = static_cast<int>(std::ceil((deadline - clock_.now()) * 1000.0));
                 if (ms <= 0) return;
             }
             SDL_Event e;
