@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -14,9 +15,12 @@ namespace faults {
 
 ScratchFolder::ScratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name =
+    std::string name =
         info ? std::string(info->test_suite_name()) + "_" + info->name() : std::string("suite");
-    path_ = fs::temp_directory_path() / ("faults_e2e_" + std::to_string(::getpid()) + "_" + name);
+    std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests have slashes
+    static int made = 0; // a test may run several programs, each in a folder of its own
+    path_ = fs::temp_directory_path() / ("faults_e2e_" + std::to_string(::getpid()) + "_" +
+                                         std::to_string(++made) + "_" + name);
     fs::remove_all(path_);
     fs::create_directories(path_);
 }
