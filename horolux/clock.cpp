@@ -45,8 +45,8 @@ void runClockScreens(Clock& clock, const std::function<bool()>& keepRunning) {
         try {
             buildClockScreen(clock);
             while (keepRunning()) {
-                clockPass(clock);
-                clock.graphics.idle(clock.pauseMs ? clock.pauseMs() : passPauseMs);
+                const bool drew = clockPass(clock);
+                clock.graphics.idle(drew && clock.pauseMs ? clock.pauseMs() : passPauseMs);
             }
             return;
         } catch (const RestartClock&) {
@@ -55,19 +55,20 @@ void runClockScreens(Clock& clock, const std::function<bool()>& keepRunning) {
     }
 }
 
-void clockPass(Clock& clock) {
+bool clockPass(Clock& clock) {
     auto& g = clock.graphics;
     if (g.console().readKey() == platform::keys::character(platform::keys::Esc)) exitClock(clock);
     const std::string timeText = g.currentTime();
     const std::string dateText = g.currentDate();
     checkReminder(clock, timeText);
     const ClockReading reading = readClock(timeText, dateText);
-    if (secondHandAngle(reading.seconds) == clock.state.lastSecondAngle) return;
+    if (secondHandAngle(reading.seconds) == clock.state.lastSecondAngle) return false;
     sayTime(clock, reading);
     writeDigitalTime(clock, reading);
     drawSecondHand(clock, reading.seconds);
     chimes(clock, reading);
     drawMinuteHourHands(clock, reading.minutes, reading.hour12);
+    return true;
 }
 
 void exitClock(Clock& clock) {

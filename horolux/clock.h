@@ -22,7 +22,8 @@ struct Clock {
     std::function<void(std::string_view tune)> onTune;
     // The system clock given to the graphics services, when it is watched for refusals.
     WatchedSystemClock* systemClock = nullptr;
-    // How long to wait for an event before the next pass; passPauseMs when not set.
+    // How long to wait for an event after a pass that drew a new second; passPauseMs when not
+    // set (and always after a pass that found the same second).
     std::function<int()> pauseMs;
 };
 
@@ -42,8 +43,8 @@ void runClockScreens(Clock& clock, const std::function<bool()>& keepRunning);
 // Clears the screen and draws the face and the help line (the restart point's drawing).
 void buildClockScreen(Clock& clock);
 
-// One pass of the main loop.
-void clockPass(Clock& clock);
+// One pass of the main loop; true when it found a new second and drew it.
+bool clockPass(Clock& clock);
 
 // Sets the text width to 80 and ends the program.
 [[noreturn]] void exitClock(Clock& clock);

@@ -4,8 +4,10 @@ namespace horolux {
 
 int msUntilNextSecond(std::chrono::system_clock::time_point now) {
     using namespace std::chrono;
-    const auto intoSecond = duration_cast<milliseconds>(now.time_since_epoch()) % seconds(1);
-    return static_cast<int>(1001 - intoSecond.count());
+    const auto into = static_cast<int>(
+        (duration_cast<milliseconds>(now.time_since_epoch()) % seconds(1)).count());
+    if (into < secondTurnoverMs) return 2 * secondTurnoverMs - into;
+    return 1000 - into + secondTurnoverMs;
 }
 
 } // namespace horolux

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 namespace horolux::testing {
 namespace {
 
@@ -87,6 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleRun{"QuarterTo", at(8, 44, 59), 2.5, queuedAt("08:45:00", quarter)},
         ScheduleRun{"Nothing", at(8, 15, 1), 20, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The loop sleeps after each drawn second until the next one should have begun. Waking a
+// little late or a little early (a time text that turns over late) must still draw every
+// second, at most a few passes after it began, and so sound every chime.
+class PacedLoop : public ::testing::TestWithParam<double> {};
+
+TEST_P(PacedLoop, DrawsEverySecondSoonAfterItBegins) {
+    const double landing = GetParam();   // seconds after the next whole second
+    ClockRig rig(at(8, 14, 50));         // whole seconds of the fake clock are whole seconds here
+    std::map<std::string, double> drawn; // time text: how far into its second it was drawn
+    rig.clock.pauseMs = [&] {            // asked after every pass that drew a second
+        drawn.emplace(rig.text(1, 32, 8), rig.now() - std::floor(rig.now()));
+        const double wake = std::floor(rig.now() - landing) + 1 + landing; // always ahead
+        return static_cast<int>((wake - rig.now()) * 1000);
+    };
+    int passes = 0;
+    rig.betweenPasses = [&] { passes += rig.now() > 1; }; // the first second polls
+    rig.runUntil(15.5);
+    EXPECT_EQ(drawn.size(), 16u) << "08:14:50 to 08:15:05";
+    for (const auto& [text, late] : drawn) EXPECT_LT(late, 0.05) << text;
+    EXPECT_EQ(rig.tunesAt("08:15:00"), quarter);
+    EXPECT_LE(passes, 2 * 15 + 2) << "it sleeps between the seconds, waking at most twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Landing, PacedLoop, ::testing::Values(0.010, -0.015));
 
 TEST(ChimeSwitch, F3SilencesChimesAndStrikes) {
     ClockRig rig(at(11, 59, 38));

@@ -68,6 +68,7 @@ bool ClockRig::runUntil(double seconds) {
         runClockScreens(clock, [&] {
             applyClockChanges();
             takeSnapshots();
+            if (betweenPasses) betweenPasses();
             return now() < seconds;
         });
     } catch (const platform::ProgramExit&) {

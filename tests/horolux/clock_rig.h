@@ -6,6 +6,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/headless_graphics.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct ClockRig {
 
     // Keeps a copy of the screen as it is `seconds` after the start (taken between passes).
     void snapshotAt(double seconds);
+
+    // Called between two passes, after the clock changes and snapshots.
+    std::function<void()> betweenPasses;
 
     // Runs the program from start-up until `seconds` after the start; true when it ended
     // itself (Esc, F10). A run also stops when the program waits for a key none will press.

@@ -12,7 +12,15 @@ TEST(PassPacing, SleepsUntilJustAfterTheNextWholeSecond) {
     const struct {
         milliseconds into;
         int pause;
-    } cases[] = {{0ms, 1001}, {1ms, 1000}, {500ms, 501}, {998ms, 3}, {999ms, 2}};
+    } cases[] = {{10ms, 1000},
+                 {11ms, 999},
+                 {500ms, 510},
+                 {990ms, 20},
+                 {999ms, 11},
+                 // The time text may still show the last second: look again soon.
+                 {0ms, 20},
+                 {4ms, 16},
+                 {9ms, 11}};
     for (const auto& c : cases) {
         EXPECT_EQ(msUntilNextSecond(second + c.into), c.pause) << c.into.count();
         EXPECT_EQ(msUntilNextSecond(second + c.into + 700us), c.pause) << "rounds down";
