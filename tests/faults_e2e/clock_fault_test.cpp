@@ -1,0 +1,144 @@
+// The clock's faults on a virtual X display: its window closed by the window manager, no audio
+// device, and a help file that is missing.
+#include "picture.h"
+#include "platform/graphics/headless_graphics.h"
+#include "platform/headless.h"
+#include "tests/faults_e2e/window_close.h"
+#include "x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace faults {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using horolux::e2e::RunningProgram;
+using horolux::testing::Picture;
+
+// The top `rows` text rows (8 pixels each) of a picture.
+Picture topRows(const Picture& picture, int rows) {
+    Picture top{picture.width, rows * 8, {}};
+    top.rgb.assign(picture.rgb.begin(), picture.rgb.begin() + top.width * top.height);
+    return top;
+}
+
+// The 80-column screen with "File not found" on its first row, as the graphics services draw it.
+Picture fileNotFoundScreen() {
+    platform::graphics::HeadlessGraphics backend;
+    platform::FakeClock clock;
+    platform::graphics::GraphicsServices graphics(backend, clock, ".");
+    graphics.setScreenMode(2);
+    graphics.console().printText("File not found");
+    return topRows(horolux::testing::pictureOf(graphics.framebuffer(), graphics.palette()), 2);
+}
+
+class ClockFault : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scratch = fs::temp_directory_path() /
+                  ("faults_e2e_clock_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(scratch);
+    }
+    void TearDown() override {
+        program.reset();
+        fs::remove_all(scratch);
+    }
+
+    void start(const fs::path& binary, const std::string& audioDriver = "dummy",
+               const std::string& time = "10:20:01") {
+        program = std::make_unique<RunningProgram>(
+            horolux::e2e::ProgramRun{binary,
+                                     {{"DISPLAY", x.display()},
+                                      {"SDL_AUDIODRIVER", audioDriver},
+                                      {"FAKETIME", "@2026-12-22 " + time},
+                                      {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+                                      {"LD_PRELOAD", horolux::e2e::fakeTimeLibrary().string()},
+                                      {"HOROLUX_MUSIC_LOG", (scratch / "music.log").string()}},
+                                     scratch / "program.log"});
+        const auto found = horolux::e2e::findWindow(x, program->pid(), 10s);
+        ASSERT_TRUE(found) << "no window";
+        window = *found;
+    }
+
+    std::size_t tunesLogged() const {
+        std::ifstream in(scratch / "music.log");
+        std::size_t lines = 0;
+        for (std::string line; std::getline(in, line);) ++lines;
+        return lines;
+    }
+
+    // Waits until the window's top rows are (or are no longer) the given picture.
+    bool waitForTop(const Picture& expected, bool shown, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        do {
+            const auto picture = horolux::e2e::screenshot(x, window, scratch);
+            if (picture) {
+                const Picture top =
+                    topRows(horolux::e2e::unscaled(*picture, expected.width, 200), 2);
+                if ((horolux::testing::differingPixels(top, expected) == 0) == shown) return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+
+    horolux::e2e::XSession x;
+    fs::path scratch;
+    std::unique_ptr<RunningProgram> program;
+    std::string window;
+};
+
+TEST_F(ClockFault, WindowClosedByTheWindowManagerEndsTheProgramCleanly) {
+    start(HOROLUX_PROGRAM);
+    ASSERT_TRUE(askWindowToClose(x.display(), window));
+    EXPECT_EQ(program->waitForExit(3s), 0);
+    EXPECT_FALSE(horolux::e2e::windowExists(x, window));
+}
+
+// With no sound card the chimes are still played in time, silently: noon strikes twelve.
+class NoAudioDevice : public ClockFault, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
+    start(HOROLUX_PROGRAM, GetParam(), "11:59:58");
+    const auto end = std::chrono::steady_clock::now() + 8s;
+    while (tunesLogged() < 12 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(tunesLogged(), 12u);
+    EXPECT_TRUE(program->running());
+    horolux::e2e::pressKey(x, window, "Escape");
+    EXPECT_EQ(program->waitForExit(3s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice, ::testing::Values("dummy", "nosuchdevice"));
+
+TEST_F(ClockFault, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
+    // A copy of the program with no help file beside it.
+    const fs::path alone = scratch / "bin" / "horolux";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(HOROLUX_PROGRAM, alone);
+    start(alone);
+    const Picture notFound = fileNotFoundScreen();
+    ASSERT_NE(std::count(notFound.rgb.begin(), notFound.rgb.end(), notFound.rgb[0]),
+              static_cast<std::ptrdiff_t>(notFound.rgb.size()))
+        << "the expected rows show text";
+    ASSERT_FALSE(waitForTop(notFound, true, 1500ms)) << "not before F1";
+    horolux::e2e::pressKey(x, window, "F1");
+    ASSERT_TRUE(waitForTop(notFound, true, 5s)) << "\"File not found\" on the help screen";
+    horolux::e2e::pressKey(x, window, "space");
+    EXPECT_TRUE(waitForTop(notFound, false, 5s)) << "the clock again";
+    EXPECT_TRUE(program->running());
+    horolux::e2e::pressKey(x, window, "Escape");
+    EXPECT_EQ(program->waitForExit(3s), 0);
+}
+
+} // namespace
+} // namespace faults
