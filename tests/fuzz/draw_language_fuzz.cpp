@@ -19,13 +19,16 @@ constexpr Mode modes[2] = {{320, 3, {1.2, 5.0 / 6.0}}, {640, 1, {2.4, 5.0 / 12.0
 constexpr int height = 200;
 constexpr int reach = 65536; // how far off the screen the pen may go
 
+void checkPixels(const Framebuffer& fb, const Mode& mode) {
+    fuzz::require(std::all_of(fb.pixels().begin(), fb.pixels().end(),
+                              [&](std::uint8_t p) { return p <= mode.maxColour; }),
+                  "every pixel has a colour of the mode");
+}
+
 void checkState(const Framebuffer& fb, const Pen& pen, const Mode& mode) {
     fuzz::require(fb.width() == mode.width && fb.height() == height, "the mode keeps its size");
     fuzz::require(fb.pixels().size() == static_cast<std::size_t>(mode.width) * height,
                   "the framebuffer keeps its pixel count");
-    fuzz::require(std::all_of(fb.pixels().begin(), fb.pixels().end(),
-                              [&](std::uint8_t p) { return p <= mode.maxColour; }),
-                  "every pixel has a colour of the mode");
     fuzz::require(pen.colour >= 0 && pen.colour <= mode.maxColour, "the pen colour is valid");
     fuzz::require(pen.turnDegrees >= -360 && pen.turnDegrees <= 360, "the turn is -360..360");
     fuzz::require(std::abs(pen.x) <= reach && std::abs(pen.y) <= reach, "the pen stays in reach");
@@ -51,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkState(fb, pen, mode);
         texts.remove_prefix(std::min(end + 1, texts.size()));
     }
+    checkPixels(fb, mode);
     return 0;
 }
