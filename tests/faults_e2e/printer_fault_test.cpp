@@ -51,14 +51,23 @@ void pointLink(const fs::path& link, const fs::path& target) {
     fs::rename(fresh, link);
 }
 
-TEST_F(PrinterFault, FolderRemovedThenPutBackAndRetriedCompletesThePrintOut) {
-    tableHeldMidWay(printout().string(), printout());
-    // The folder goes, and the print-out so far with it; a second name keeps its bytes.
-    const fs::path kept = run.scratch.path() / "kept.txt";
-    fs::create_hard_link(printout(), kept);
-    fs::remove_all(folder());
-    run.resume();
-    ASSERT_TRUE(dialogShown()) << run.s.screenText();
+// The printer's folder is removed in the middle of the table; a second name keeps the bytes
+// printed so far, as a backup would. Gives that name once the dialog shows.
+class FolderRemoved : public PrinterFault {
+  protected:
+    fs::path removeFolderMidTable() {
+        tableHeldMidWay(printout().string(), printout());
+        const fs::path kept = run.scratch.path() / "kept.txt";
+        fs::create_hard_link(printout(), kept);
+        fs::remove_all(folder());
+        run.resume();
+        EXPECT_TRUE(dialogShown()) << run.s.screenText();
+        return kept;
+    }
+};
+
+TEST_F(FolderRemoved, PutBackAndRetriedCompletesThePrintOut) {
+    const fs::path kept = removeFolderMidTable();
     EXPECT_TRUE(endsOnWholePiece(readFile(kept), reference));
     fs::create_directories(folder());
     fs::rename(kept, printout());
@@ -67,25 +76,28 @@ TEST_F(PrinterFault, FolderRemovedThenPutBackAndRetriedCompletesThePrintOut) {
     EXPECT_TRUE(sameBytes(readFile(printout()), reference));
 }
 
-TEST_F(PrinterFault, FolderRemovedThenEscLeavesOnlyWholePieces) {
-    tableHeldMidWay(printout().string(), printout());
-    const fs::path kept = run.scratch.path() / "kept.txt";
-    fs::create_hard_link(printout(), kept);
-    fs::remove_all(folder());
-    run.resume();
-    ASSERT_TRUE(dialogShown()) << run.s.screenText();
+TEST_F(FolderRemoved, EscLeavesOnlyWholePieces) {
+    const fs::path kept = removeFolderMidTable();
     escapeToMenu();
     EXPECT_TRUE(endsOnWholePiece(readFile(kept), reference));
     EXPECT_FALSE(fs::exists(folder())) << "nothing more was printed after Esc";
 }
 
-TEST_F(PrinterFault, FullDeviceThenMendedAndRetriedCompletesThePrintOut) {
-    const fs::path link = run.scratch.path() / "lpt1";
-    pointLink(link, printout());
-    tableHeldMidWay(link.string(), printout());
-    pointLink(link, "/dev/full");
-    run.resume();
-    ASSERT_TRUE(dialogShown()) << run.s.screenText();
+// LPT1 names a link that is turned to /dev/full in the middle of the table.
+class FullDevice : public PrinterFault {
+  protected:
+    void fillDeviceMidTable() {
+        pointLink(link(), printout());
+        tableHeldMidWay(link().string(), printout());
+        pointLink(link(), "/dev/full");
+        run.resume();
+        EXPECT_TRUE(dialogShown()) << run.s.screenText();
+    }
+    fs::path link() const { return run.scratch.path() / "lpt1"; }
+};
+
+TEST_F(FullDevice, MendedAndRetriedCompletesThePrintOut) {
+    fillDeviceMidTable();
     run.s.send(" "); // any other key shows the dialog again, and nothing is printed
     ASSERT_TRUE(run.s.waitFor([](const e2e::PtySession& s) {
         int shown = 0;
@@ -93,19 +105,14 @@ TEST_F(PrinterFault, FullDeviceThenMendedAndRetriedCompletesThePrintOut) {
             shown += s.rowText(r).find(dialogLine) != std::string::npos;
         return shown == 2;
     })) << run.s.screenText();
-    pointLink(link, printout());
+    pointLink(link(), printout());
     run.s.send("r");
     ASSERT_TRUE(run.tableEnded()) << run.s.screenText();
     EXPECT_TRUE(sameBytes(readFile(printout()), reference));
 }
 
-TEST_F(PrinterFault, FullDeviceThenEscLeavesOnlyWholePieces) {
-    const fs::path link = run.scratch.path() / "lpt1";
-    pointLink(link, printout());
-    tableHeldMidWay(link.string(), printout());
-    pointLink(link, "/dev/full");
-    run.resume();
-    ASSERT_TRUE(dialogShown()) << run.s.screenText();
+TEST_F(FullDevice, EscLeavesOnlyWholePieces) {
+    fillDeviceMidTable();
     escapeToMenu();
     EXPECT_TRUE(endsOnWholePiece(readFile(printout()), reference));
 }
