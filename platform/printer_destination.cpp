@@ -80,6 +80,11 @@ PrinterDestination::PrinterDestination(std::string target) : target_(std::move(t
 }
 
 PrinterDestination::~PrinterDestination() {
+    if (!spaces_.empty() && fd_ >= 0) {
+        owed_ = spaces_;
+        sent_ = 0;
+        sendOwed();
+    }
     close();
 }
 
@@ -108,6 +113,11 @@ bool PrinterDestination::pathStillLeadsToOpenFile() const {
     return ::stat(target_.c_str(), &info) == 0 && FileIdentity{info.st_dev, info.st_ino} == opened_;
 }
 
+bool PrinterDestination::openFileWasRemoved() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && info.st_nlink == 0;
+}
+
 void PrinterDestination::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -133,35 +143,63 @@ std::string PrinterDestination::encode(std::string_view piece) const {
     return out;
 }
 
-int PrinterDestination::write(std::string_view piece) {
-    // A path that now leads elsewhere (a folder removed, a link re-pointed) is opened anew, so
-    // that nothing is written into a file nobody can reach any more.
-    if (fd_ >= 0 && !isPipe(target_) && !pathStillLeadsToOpenFile()) close();
-    if (fd_ < 0) {
-        if (const int error = open(); error != 0) return error;
-    }
-    // The rest of a piece that went out in part, when it went into this same file or device.
-    const bool resume =
-        failedSent_ > 0 && piece == failedPiece_ && !isPipe(target_) && opened_ == failedIn_;
-    const std::string bytes = encode(piece);
-    std::size_t sent = resume ? failedSent_ : 0;
-    failedPiece_.clear();
-    failedSent_ = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + sent, bytes.size() - sent);
+// What a piece owes the destination: the spaces held for it, the piece itself, and, at a line
+// end when the open file was removed meanwhile, the row written into it so far.
+void PrinterDestination::startPiece(std::string_view piece) {
+    owed_ = spaces_ + std::string(piece);
+    spaces_.clear();
+    sent_ = 0;
+    const bool endsRow = piece.find('\n') != std::string_view::npos;
+    if (!endsRow || fd_ < 0 || isPipe(target_) || pathStillLeadsToOpenFile()) return;
+    if (openFileWasRemoved()) owed_ = row_ + owed_;
+    row_.clear();
+    close();
+}
+
+// Keeps what went into the open file since its last line end.
+void PrinterDestination::noteWritten() {
+    row_ += owed_;
+    const std::size_t lineEnd = row_.rfind('\n');
+    if (lineEnd != std::string::npos) row_.erase(0, lineEnd + 1);
+    owed_.clear();
+    sent_ = 0;
+}
+
+int PrinterDestination::sendOwed() {
+    const std::string bytes = encode(owed_);
+    while (sent_ < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + sent_, bytes.size() - sent_);
         if (n > 0) {
-            sent += static_cast<std::size_t>(n);
+            sent_ += static_cast<std::size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        const int error = n < 0 ? printerErrorFor(errno) : 25;
-        failedPiece_ = piece;
-        failedSent_ = sent;
-        failedIn_ = opened_;
-        close(); // reopened on the retry
-        return error;
+        return n < 0 ? printerErrorFor(errno) : 25;
     }
     return 0;
+}
+
+int PrinterDestination::write(std::string_view piece) {
+    const bool retry = failed_ && piece == failedPiece_;
+    failed_ = false;
+    if (!retry && !piece.empty() && piece.find_first_not_of(' ') == std::string_view::npos) {
+        spaces_ += piece;
+        return 0;
+    }
+    if (!retry) startPiece(piece);
+    int error = fd_ < 0 ? open() : 0;
+    // What went out in part is resumed only in the same file; a new file gets it whole.
+    if (error == 0 && retry && opened_ != failedIn_) sent_ = 0;
+    if (error == 0) error = sendOwed();
+    if (error == 0) {
+        noteWritten();
+        return 0;
+    }
+    failedIn_ = opened_;
+    failed_ = true;
+    failedPiece_ = piece;
+    close(); // reopened on the retry
+    return error;
 }
 
 std::unique_ptr<PrinterDestination> makePrinterDestination() {

@@ -18,10 +18,13 @@ class PrinterDestination : public PrinterPort {
     PrinterDestination& operator=(const PrinterDestination&) = delete;
 
     // Opens the destination at the first piece, and again after a failure. Files and pipes get
-    // UTF-8 with "\n" line ends, a character device code page 437 with "\r\n". A piece that
-    // went out in part is completed on the retry, so the print-out holds each piece once. When
-    // the path no longer leads to the open file (its folder removed, a link re-pointed), the
-    // path is opened again, and fails if it leads nowhere.
+    // UTF-8 with "\n" line ends, a character device code page 437 with "\r\n". Each piece is
+    // written at once, but a piece of nothing but spaces (a tab) goes out with the piece after
+    // it, and the path is looked at only at line ends, so a table row costs three writes and one
+    // look. A piece that went out in part is completed on the retry, so the print-out holds each
+    // piece once. When at a line end the path no longer leads to the open file (its folder
+    // removed, a link re-pointed), it is opened again, failing if it leads nowhere, and the row
+    // written so far into a file that was removed is written again into the new one.
     int write(std::string_view piece) override;
 
     const std::string& target() const { return target_; }
@@ -35,17 +38,25 @@ class PrinterDestination : public PrinterPort {
 
     int open();
     bool pathStillLeadsToOpenFile() const;
+    bool openFileWasRemoved() const;
     void close();
     std::string encode(std::string_view piece) const;
+    void startPiece(std::string_view piece);
+    int sendOwed();
+    void noteWritten();
 
     std::string target_;
     int fd_ = -1;
     pid_t child_ = -1;
     bool device_ = false;
-    FileIdentity opened_;        // what the open file or device is
-    std::string failedPiece_;    // the piece of the last failure,
-    std::size_t failedSent_ = 0; // how many of its encoded bytes did go out,
-    FileIdentity failedIn_;      // and where to
+    FileIdentity opened_;     // what the open file or device is
+    std::string spaces_;      // a tab's spaces, sent with the next piece
+    std::string row_;         // what went into the open file since its last line end
+    std::string owed_;        // the current piece, with what it carries along (code page 437)
+    std::size_t sent_ = 0;    // how many of its encoded bytes went out
+    bool failed_ = false;     // the last piece failed: a retry of it resumes
+    std::string failedPiece_; // that piece
+    FileIdentity failedIn_;   // and the file its first bytes went into
 };
 
 // The destination the environment names in LPT1, or the file "lpt1.txt" in the current folder.

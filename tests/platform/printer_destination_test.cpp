@@ -93,6 +93,39 @@ TEST_F(PrinterFolder, AFolderRemovedWhileOpenIsAMissingDevice) {
     EXPECT_EQ(contents(file), "two\n");
 }
 
+// The folder goes in the middle of a row: the part of the row already written into the removed
+// file is written again into the new one, so the print-out loses nothing.
+TEST_F(PrinterFolder, ARowWrittenIntoARemovedFileIsWrittenAgainAfterTheRetry) {
+    const fs::path file = root_ / "spool" / "out.txt";
+    fs::create_directories(file.parent_path());
+    PrinterDestination printer(file.string());
+    ASSERT_EQ(printer.write("one\n"), 0);
+    ASSERT_EQ(printer.write("  +1.00C"), 0);
+    fs::remove_all(file.parent_path());
+    ASSERT_EQ(printer.write("    "), 0);
+    ASSERT_EQ(printer.write("+39.475\xe6V"), 0);
+    EXPECT_EQ(printer.write("\n"), 68);
+    fs::create_directories(file.parent_path());
+    EXPECT_EQ(printer.write("\n"), 0);
+    EXPECT_EQ(printer.write("two\n"), 0);
+    EXPECT_EQ(contents(file), "  +1.00C    +39.475µV\ntwo\n");
+}
+
+// A tab's spaces wait for the piece after them, and go out with it.
+TEST_F(PrinterFolder, SpacesGoOutWithTheNextPiece) {
+    const fs::path file = root_ / "out.txt";
+    {
+        PrinterDestination printer(file.string());
+        ASSERT_EQ(printer.write("a"), 0);
+        ASSERT_EQ(printer.write("   "), 0);
+        EXPECT_EQ(contents(file), "a");
+        ASSERT_EQ(printer.write("b"), 0);
+        EXPECT_EQ(contents(file), "a   b");
+        ASSERT_EQ(printer.write("  "), 0);
+    }
+    EXPECT_EQ(contents(file), "a   b  ") << "spaces still waiting go out at the end";
+}
+
 // Replaces a symbolic link in one step, as a user re-pointing the printer would.
 void pointLink(const fs::path& link, const fs::path& target) {
     const fs::path fresh = link.string() + ".new";
