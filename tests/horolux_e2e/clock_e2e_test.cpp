@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +32,14 @@ Picture helpScreen() {
     return testing::pictureOf(rig.graphics.framebuffer(), rig.graphics.palette());
 }
 
+// A sanitized build of the program must accept libfaketime in front of its own runtime, and
+// the leak check at exit is left out: SDL's system libraries keep a few blocks that no
+// suppression can name, and the check itself stalls under libfaketime.
+std::string sanitizerOptions() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return std::string(given ? given : "") + ":verify_asan_link_order=0:detect_leaks=0";
+}
+
 class ClockOnDisplay : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -52,6 +61,7 @@ class ClockOnDisplay : public ::testing::Test {
                         {"FAKETIME", "@2026-12-22 " + time},
                         {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
                         {"LD_PRELOAD", fakeTimeLibrary().string()},
+                        {"ASAN_OPTIONS", sanitizerOptions()},
                         {"HOROLUX_MUSIC_LOG", (scratch_ / "music.log").string()}},
                        scratch_ / "program.log"});
         const auto window = findWindow(x_, program_->pid(), 10s);
