@@ -2,6 +2,7 @@
 
 #include "platform/graphics/sdl_audio.h"
 #include "platform/graphics/sdl_keys.h"
+#include "platform/graphics/window_picture.h"
 
 #include <SDL.h>
 
@@ -30,24 +31,22 @@ namespace {
 // with the mode's aspect looks round.
 constexpr int windowWidth = 960;
 constexpr int windowHeight = 720;
+constexpr double pumpGapSeconds = 0.002;
 
 class SdlBackend : public GraphicsBackend {
   public:
     explicit SdlBackend(const char* title) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // The picture is drawn into the window's own surface: without a GL context in between,
+        // which on a display without a graphics card costs some ten times as much per frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display for the window");
         window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    windowWidth, windowHeight, SDL_WINDOW_RESIZABLE);
         if (!window_) fail("cannot open the window");
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) fail("cannot draw in the window");
-        SDL_RenderSetLogicalSize(renderer_, windowWidth, windowHeight); // letterboxed 4:3
         SDL_StartTextInput();
     }
     ~SdlBackend() override {
         audio_.reset();
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit(); // the window closes with the program
     }
@@ -55,19 +54,12 @@ class SdlBackend : public GraphicsBackend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     void present(const Framebuffer& fb, const Palette& palette) override {
-        ensureTexture(fb.width(), fb.height());
-        rgb_.resize(fb.pixels().size());
-        for (std::size_t i = 0; i < rgb_.size(); ++i) {
-            rgb_[i] = 0xFF000000u | palette[fb.pixels()[i] & 3u];
-        }
-        SDL_UpdateTexture(texture_, nullptr, rgb_.data(), fb.width() * 4);
-        redraw();
+        picture_.show(window_, fb, palette);
     }
 
     Key waitKey(int timeoutMs) override {
         if (timeoutMs == 0) {
-            SDL_Event e;
-            while (keys_.empty() && SDL_PollEvent(&e)) handle(e);
+            look();
         } else {
             waitForKey(timeoutMs);
         }
@@ -86,6 +78,22 @@ class SdlBackend : public GraphicsBackend {
         throw WindowError(std::string(what) + ": " + SDL_GetError());
     }
 
+    // A look without waiting. Asking the display for new events costs a round trip, and a
+    // polling program looks several times a pass: within a couple of milliseconds of the last
+    // request only the events already received are read.
+    void look() {
+        const double now = clock_.now();
+        if (now - lastPump_ >= pumpGapSeconds) {
+            SDL_PumpEvents();
+            lastPump_ = now;
+        }
+        SDL_Event e;
+        while (keys_.empty() &&
+               SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+            handle(e);
+        }
+    }
+
     // Blocks in SDL_WaitEventTimeout, which sleeps in the display connection until an event
     // or the timeout: an idle window costs no processor time.
     void waitForKey(int timeoutMs) {
@@ -99,6 +107,7 @@ class SdlBackend : public GraphicsBackend {
             }
             SDL_Event e;
             const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
+            lastPump_ = clock_.now();
             if (got) handle(e);
         }
     }
@@ -117,7 +126,7 @@ class SdlBackend : public GraphicsBackend {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                redraw();
+                picture_.redraw(window_);
             }
             break;
         default:
@@ -128,23 +137,6 @@ class SdlBackend : public GraphicsBackend {
         if (!k.empty()) keys_.push_back(k);
     }
 
-    void ensureTexture(int w, int h) {
-        if (texture_ && w == textureWidth_ && h == textureHeight_) return;
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!texture_) fail("cannot make the picture");
-        textureWidth_ = w;
-        textureHeight_ = h;
-    }
-
-    void redraw() {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-    }
-
     // Opened at the first note, so a program that plays nothing never touches the sound device.
     SquareWave& audio() {
         if (!audio_) audio_.emplace();
@@ -152,14 +144,11 @@ class SdlBackend : public GraphicsBackend {
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
-    std::vector<std::uint32_t> rgb_;
+    WindowPicture picture_;
     std::deque<Key> keys_;
     SteadyClock clock_;
     std::optional<SquareWave> audio_;
+    double lastPump_ = -1;
     bool closed_ = false;
 };
 
