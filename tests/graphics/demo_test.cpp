@@ -120,6 +120,9 @@ TEST_F(DemoWindow, ShowsThePictureReactsToKeysAndEndsOnEsc) {
     expectLine("filled 1");
     EXPECT_TRUE(windowShows(screenshot(), expected.at("filled 1")));
 
+    xdotool("type m"); // a tune: played, or silent without a sound card, never a failure
+    expectLine("key m");
+
     xdotool("key Escape");
     expectLine("bye");
     EXPECT_EQ(demo_->waitExit(5000), 0);
