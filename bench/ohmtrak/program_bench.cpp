@@ -1,6 +1,7 @@
 // The real ohmtrak in a pseudo-terminal making a 100,000-row block table with hard copy to a
 // file: wall time of the table, and the program's CPU time and peak memory over the whole run.
-// Prints the figures; run it by hand from a build: bin/ohmtrak_program_bench.
+// Prints the figures; run it by hand from a build: bin/ohmtrak_program_bench [STEP] (a step of
+// 0.1 makes it a 10,000-row table).
 // (Idle CPU and bytes per key: bin/console_bench --program bin/ohmtrak --ready "Display Help".)
 #include "tests/e2e/harness/pty_session.h"
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 // -200 to 799.99 degC in steps of 0.01: 100,000 rows.
 const char* const tableStart = "-200";
 const char* const tableEnd = "799.99";
-const char* const tableStep = "0.01";
+const char* tableStep = "0.01";
 
 long countLines(const fs::path& path) {
     std::ifstream in(path);
@@ -52,7 +53,8 @@ double runTable(e2e::PtySession& s) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) tableStep = argv[1];
     const fs::path folder =
         fs::temp_directory_path() / ("ohmtrak_bench_" + std::to_string(getpid()));
     fs::create_directories(folder);
