@@ -60,8 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{
             "NAsksAgain", {{"07.30"}, key("n"), {"08.15"}, key("y"), {"Go"}}, "08:15:00", "Go"},
         DialogCase{"CapitalNAsksAgain", {{"07.30"}, key("N"), {"*"}}, "*", "old"},
-        DialogCase{
-            "F2AtTheConfirmationKeepsTheTime", {{"07.30"}, key(fKey(2))}, "07:30:00", "old"}),
+        DialogCase{"F2AtTheConfirmationKeepsTheTime", {{"07.30"}, key(fKey(2))}, "07:30:00", "old"},
+        DialogCase{"F5AndF3WhileTypingLeaveTheEntryIntact",
+                   {key("0"), key("7"), key(fKey(5)), key(fKey(3)), {".30"}, key("y"), {"Tea"}},
+                   "07:30:00",
+                   "Tea"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReminderDialog, ShowsTheQuestionAndTheConfirmation) {
