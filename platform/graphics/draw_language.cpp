@@ -1,5 +1,6 @@
 #include "platform/graphics/draw_language.h"
 
+#include "platform/graphics/command_text.h"
 #include "platform/graphics/raster.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace platform::graphics {
 
 namespace {
 
-constexpr long maxNumber = 32767;
 // The pen may leave the screen, but not so far that sums of moves could overflow.
 constexpr int maxCoordinate = 65536;
 
@@ -44,65 +44,6 @@ void sinCos(int degrees, double& s, double& c) {
     }
 }
 
-class Reader {
-  public:
-    explicit Reader(std::string_view text) : text_(text) {}
-
-    bool atEnd() {
-        skipBlanks();
-        return pos_ >= text_.size();
-    }
-    char nextLetter() {
-        skipBlanks();
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++])));
-    }
-    bool accept(char c) {
-        skipBlanks();
-        if (pos_ < text_.size() && std::toupper(static_cast<unsigned char>(text_[pos_])) == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-    // An optional sign and digits; nothing when no digit follows.
-    std::optional<long> number(bool allowSign) {
-        skipBlanks();
-        std::size_t p = pos_;
-        bool negative = false;
-        if (allowSign && p < text_.size() && (text_[p] == '+' || text_[p] == '-')) {
-            negative = text_[p] == '-';
-            ++p;
-            while (p < text_.size() && text_[p] == ' ') ++p;
-        }
-        if (p >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[p]))) {
-            return std::nullopt;
-        }
-        long value = 0;
-        while (p < text_.size() && std::isdigit(static_cast<unsigned char>(text_[p]))) {
-            value = value * 10 + (text_[p++] - '0');
-            if (value > maxNumber) fail("number too large in drawing text");
-        }
-        pos_ = p;
-        return negative ? -value : value;
-    }
-    bool signAhead() {
-        skipBlanks();
-        return pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-');
-    }
-    long required(bool allowSign, const char* what) {
-        auto n = number(allowSign);
-        if (!n) fail(std::string("number missing after ") + what);
-        return *n;
-    }
-
-  private:
-    void skipBlanks() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == ';')) ++pos_;
-    }
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
 struct Prefix {
     bool blind = false;    // B: move without drawing
     bool noUpdate = false; // N: return to the start afterwards
@@ -114,10 +55,10 @@ class Interpreter {
         : pen_(pen), fb_(fb), aspect_(aspect), maxColour_(maxColour) {}
 
     void run(std::string_view text) {
-        Reader in(text);
+        CommandText in(text);
         Prefix prefix;
         while (!in.atEnd()) {
-            const char c = in.nextLetter();
+            const char c = in.letter();
             if (c == 'B') {
                 prefix.blind = true;
                 continue;
@@ -132,7 +73,7 @@ class Interpreter {
     }
 
   private:
-    void command(char c, Reader& in, Prefix prefix) {
+    void command(char c, CommandText& in, Prefix prefix) {
         switch (c) {
         case 'U':
             return relative(0, -1, in, prefix);
@@ -163,18 +104,18 @@ class Interpreter {
         }
     }
 
-    void relative(int ux, int uy, Reader& in, Prefix prefix) {
-        const long n = in.number(false).value_or(1);
+    void relative(int ux, int uy, CommandText& in, Prefix prefix) {
+        const long n = in.number().value_or(1);
         const Offset o =
             turnMove(static_cast<int>(ux * n), static_cast<int>(uy * n), pen_.turnDegrees, aspect_);
         go(pen_.x + o.dx, pen_.y + o.dy, prefix);
     }
 
-    void moveTo(Reader& in, Prefix prefix) {
+    void moveTo(CommandText& in, Prefix prefix) {
         const bool relativeMove = in.signAhead();
-        const long x = in.required(true, "M");
+        const long x = in.required("M", true);
         if (!in.accept(',')) fail("comma missing in M");
-        const long y = in.required(true, "M");
+        const long y = in.required("M", true);
         if (relativeMove) {
             const Offset o =
                 turnMove(static_cast<int>(x), static_cast<int>(y), pen_.turnDegrees, aspect_);
@@ -194,19 +135,19 @@ class Interpreter {
         }
     }
 
-    void colour(Reader& in) { pen_.colour = checkedColour(in.required(false, "C")); }
+    void colour(CommandText& in) { pen_.colour = checkedColour(in.required("C")); }
 
-    void turn(Reader& in) {
+    void turn(CommandText& in) {
         if (!in.accept('A')) fail("T must be followed by A");
-        const long degrees = in.required(true, "TA");
+        const long degrees = in.required("TA", true);
         if (degrees < -360 || degrees > 360) fail("turn angle outside -360 to 360");
         pen_.turnDegrees = static_cast<int>(degrees);
     }
 
-    void paint(Reader& in) {
-        const int fill = checkedColour(in.required(false, "P"));
+    void paint(CommandText& in) {
+        const int fill = checkedColour(in.required("P"));
         if (!in.accept(',')) fail("comma missing in P");
-        const int border = checkedColour(in.required(false, "P"));
+        const int border = checkedColour(in.required("P"));
         floodFill(fb_, pen_.x, pen_.y, ink(fill), ink(border));
     }
 

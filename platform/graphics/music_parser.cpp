@@ -1,5 +1,7 @@
 #include "platform/graphics/music.h"
 
+#include "platform/graphics/command_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -18,63 +20,25 @@ namespace {
 constexpr double naturalHz[7] = {66, 74.25, 82.5, 88, 99, 110, 123.75};
 constexpr int naturalSemitone[7] = {0, 2, 4, 5, 7, 9, 11}; // C D E F G A B
 
-class MusicReader {
-  public:
-    explicit MusicReader(std::string_view text) : text_(text) {}
-    bool atEnd() {
-        skipBlanks();
-        return pos_ >= text_.size();
-    }
-    char letter() {
-        skipBlanks();
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++])));
-    }
-    bool accept(char c) {
-        skipBlanks();
-        if (pos_ < text_.size() && std::toupper(static_cast<unsigned char>(text_[pos_])) == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-    std::optional<int> number() {
-        skipBlanks();
-        if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-            return std::nullopt;
-        }
-        long value = 0;
-        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-            value = value * 10 + (text_[pos_++] - '0');
-            if (value > 32767) fail("number too large in music text");
-        }
-        return static_cast<int>(value);
-    }
-    int ranged(const char* what, int low, int high) {
-        const auto n = number();
-        if (!n) fail(std::string("number missing after ") + what);
-        if (*n < low || *n > high) fail(std::string("value out of range after ") + what);
-        return *n;
-    }
-    int dots() {
-        int n = 0;
-        while (accept('.')) ++n;
-        return n;
-    }
+// A number in `low`..`high` that must follow the command `what`.
+int ranged(CommandText& in, const char* what, int low, int high) {
+    const long n = in.required(what);
+    if (n < low || n > high) fail(std::string("value out of range after ") + what);
+    return static_cast<int>(n);
+}
 
-  private:
-    void skipBlanks() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == ';')) ++pos_;
-    }
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
+int dots(CommandText& in) {
+    int n = 0;
+    while (in.accept('.')) ++n;
+    return n;
+}
 
 class MusicParser {
   public:
     explicit MusicParser(const MusicSettings& s) { out_.settings = s; }
 
     ParsedMusic run(std::string_view text) {
-        MusicReader in(text);
+        CommandText in(text);
         while (!in.atEnd()) command(in.letter(), in);
         return std::move(out_);
     }
@@ -82,19 +46,19 @@ class MusicParser {
   private:
     MusicSettings& s() { return out_.settings; }
 
-    void command(char c, MusicReader& in) {
+    void command(char c, CommandText& in) {
         if (c >= 'A' && c <= 'G') return note(c, in);
         switch (c) {
         case 'M':
             return mode(in);
         case 'T':
-            s().tempo = in.ranged("T", 32, 255);
+            s().tempo = ranged(in, "T", 32, 255);
             return;
         case 'O':
-            s().octave = in.ranged("O", 0, 6);
+            s().octave = ranged(in, "O", 0, 6);
             return;
         case 'L':
-            s().length = in.ranged("L", 1, 64);
+            s().length = ranged(in, "L", 1, 64);
             return;
         case 'P':
             return rest(in);
@@ -111,7 +75,7 @@ class MusicParser {
         }
     }
 
-    void mode(MusicReader& in) {
+    void mode(CommandText& in) {
         if (in.accept('F')) {
             s().background = false;
         } else if (in.accept('B')) {
@@ -127,7 +91,7 @@ class MusicParser {
         }
     }
 
-    void note(char c, MusicReader& in) {
+    void note(char c, CommandText& in) {
         const int index = c >= 'C' ? c - 'C' : c - 'A' + 5; // C D E F G A B
         // A sharp or flat lies a tempered semitone from the natural note it is written on.
         int accidental = 0;
@@ -139,18 +103,18 @@ class MusicParser {
         const double hz = naturalHz[index] * std::exp2(s().octave + accidental / 12.0);
         const auto own = in.number();
         if (own && (*own < 1 || *own > 64)) fail("note length outside 1 to 64");
-        add(hz, own.value_or(s().length), in.dots(), s().soundingPart);
+        add(hz, own.value_or(s().length), dots(in), s().soundingPart);
     }
 
-    void rest(MusicReader& in) {
-        const int length = in.ranged("P", 1, 64);
-        add(0, length, in.dots(), 0);
+    void rest(CommandText& in) {
+        const int length = ranged(in, "P", 1, 64);
+        add(0, length, dots(in), 0);
     }
 
-    void numberedNote(MusicReader& in) {
-        const int n = in.ranged("N", 0, 84);
-        if (n == 0) return add(0, s().length, in.dots(), 0);
-        add(noteFrequency((n - 1) / 12, (n - 1) % 12), s().length, in.dots(), s().soundingPart);
+    void numberedNote(CommandText& in) {
+        const int n = ranged(in, "N", 0, 84);
+        if (n == 0) return add(0, s().length, dots(in), 0);
+        add(noteFrequency((n - 1) / 12, (n - 1) % 12), s().length, dots(in), s().soundingPart);
     }
 
     void add(double hz, int length, int dots, double soundingPart) {
