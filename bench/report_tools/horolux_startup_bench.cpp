@@ -48,6 +48,13 @@ bool showsOneOf(const Picture& shown, const std::vector<Picture>& screens) {
     return false;
 }
 
+// A sanitized build of the program must accept libfaketime in front of its own runtime; its
+// leak check at exit is left out, as SDL's system libraries keep a few blocks.
+std::string sanitizerOptions() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return std::string(given ? given : "") + ":verify_asan_link_order=0:detect_leaks=0";
+}
+
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -64,13 +71,13 @@ StartTimes oneStart(const horolux::e2e::XSession& x, const std::vector<Picture>&
                   startSecond);
     StartTimes times;
     const auto start = Clock::now();
-    horolux::e2e::RunningProgram program(
-        {HOROLUX_PROGRAM,
-         {{"DISPLAY", x.display()},
-          {"FAKETIME", startTime},
-          {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
-          {"LD_PRELOAD", horolux::e2e::fakeTimeLibrary().string()}},
-         scratch / "program.log"});
+    horolux::e2e::RunningProgram program({HOROLUX_PROGRAM,
+                                          {{"DISPLAY", x.display()},
+                                           {"FAKETIME", startTime},
+                                           {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+                                           {"LD_PRELOAD", horolux::e2e::fakeTimeLibrary().string()},
+                                           {"ASAN_OPTIONS", sanitizerOptions()}},
+                                          scratch / "program.log"});
     const auto window = horolux::e2e::findWindow(x, program.pid(), 10s);
     if (!window) return times;
     times.window = msSince(start);

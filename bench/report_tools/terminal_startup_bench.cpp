@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string program = e2e::programPath(argv[1]);
+    if (!fs::exists(program)) {
+        std::fprintf(stderr, "terminal_startup_bench: no program %s in this build\n", argv[1]);
+        return 2;
+    }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     const fs::path folder =
         fs::temp_directory_path() / ("startup_bench_" + std::to_string(getpid()));
