@@ -39,12 +39,21 @@ Picture fileNotFoundScreen() {
     return topRows(horolux::testing::pictureOf(graphics.framebuffer(), graphics.palette()), 2);
 }
 
+// A sanitized build of the program must accept libfaketime in front of its own runtime; its
+// leak check at exit is left out (SDL's system libraries keep blocks no suppression names).
+std::string sanitizerOptions() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return std::string(given ? given : "") + ":verify_asan_link_order=0:detect_leaks=0";
+}
+
 class ClockFault : public ::testing::Test {
   protected:
     void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests have slashes
         scratch = fs::temp_directory_path() /
-                  ("faults_e2e_clock_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("faults_e2e_clock_" + std::to_string(::getpid()) + "_" + name);
+
         fs::create_directories(scratch);
     }
     void TearDown() override {
@@ -61,7 +70,8 @@ class ClockFault : public ::testing::Test {
                                       {"FAKETIME", "@2026-12-22 " + time},
                                       {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
                                       {"LD_PRELOAD", horolux::e2e::fakeTimeLibrary().string()},
-                                      {"HOROLUX_MUSIC_LOG", (scratch / "music.log").string()}},
+                                      {"HOROLUX_MUSIC_LOG", (scratch / "music.log").string()},
+                                      {"ASAN_OPTIONS", sanitizerOptions()}},
                                      scratch / "program.log"});
         const auto found = horolux::e2e::findWindow(x, program->pid(), 10s);
         ASSERT_TRUE(found) << "no window";
@@ -97,7 +107,7 @@ class ClockFault : public ::testing::Test {
 };
 
 TEST_F(ClockFault, WindowClosedByTheWindowManagerEndsTheProgramCleanly) {
-    start(HOROLUX_PROGRAM);
+    ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM));
     ASSERT_TRUE(askWindowToClose(x.display(), window));
     EXPECT_EQ(program->waitForExit(3s), 0);
     EXPECT_FALSE(horolux::e2e::windowExists(x, window));
@@ -107,7 +117,7 @@ TEST_F(ClockFault, WindowClosedByTheWindowManagerEndsTheProgramCleanly) {
 class NoAudioDevice : public ClockFault, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
-    start(HOROLUX_PROGRAM, GetParam(), "11:59:58");
+    ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM, GetParam(), "11:59:58"));
     const auto end = std::chrono::steady_clock::now() + 8s;
     while (tunesLogged() < 12 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(50ms);
@@ -125,7 +135,7 @@ TEST_F(ClockFault, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
     const fs::path alone = scratch / "bin" / "horolux";
     fs::create_directories(alone.parent_path());
     fs::copy_file(HOROLUX_PROGRAM, alone);
-    start(alone);
+    ASSERT_NO_FATAL_FAILURE(start(alone));
     const Picture notFound = fileNotFoundScreen();
     ASSERT_NE(std::count(notFound.rgb.begin(), notFound.rgb.end(), notFound.rgb[0]),
               static_cast<std::ptrdiff_t>(notFound.rgb.size()))
