@@ -29,12 +29,17 @@ SquareWave::SquareWave() {
     // driver then consumes the sound, and the music keeps its timing on our own clock anyway.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && open()) return;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_AudioInit("dummy") == 0) open();
+    dummy_ = SDL_AudioInit("dummy") == 0;
+    if (dummy_) open();
 }
 
 SquareWave::~SquareWave() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (dummy_) {
+        SDL_AudioQuit(); // started by hand, outside the subsystem count
+    } else {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 void SquareWave::play(const Note& note) {

@@ -21,6 +21,7 @@ class SquareWave {
     bool open();
 
     SDL_AudioDeviceID device_ = 0;
+    bool dummy_ = false; // the dummy driver was started directly
     int rate_ = 48000;
     // Shared with the audio thread under SDL_LockAudioDevice.
     double phase_ = 0;
