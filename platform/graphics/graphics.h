@@ -98,7 +98,7 @@ class GraphicsServices {
 
     void playMusic(std::string_view text);
     std::size_t musicQueueLength();                // notes waiting or playing
-    const std::vector<Note>& musicHistory() const; // every note started so far (for tests)
+    const std::vector<Note>& musicHistory() const; // the notes started lately (for tests)
 
     std::string currentTime(); // "hh:mm:ss"
     std::string currentDate(); // "mm-dd-yyyy"

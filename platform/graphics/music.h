@@ -34,7 +34,8 @@ double noteFrequency(int octave, int semitone);
 // before it ends, or when it is queued if the queue was empty.
 class MusicQueue {
   public:
-    static constexpr std::size_t capacity = 33; // playing + 32 waiting
+    static constexpr std::size_t capacity = 33;      // playing + 32 waiting
+    static constexpr std::size_t historyKept = 4096; // at least this many recent notes
 
     using StartNote = std::function<void(const Note&)>;
     MusicQueue(MonotonicClock& clock, StartNote startNote) : clock_(clock), start_(startNote) {}
@@ -47,6 +48,7 @@ class MusicQueue {
     // When the next note changes (the playing one ends); infinity with an empty queue.
     double nextChange() const;
     double endOfQueue() const; // when the last queued note ends (now when empty)
+    // The notes started so far, oldest first: at least the last historyKept of them.
     const std::vector<Note>& history() const { return history_; }
 
   private:

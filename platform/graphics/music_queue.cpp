@@ -7,6 +7,9 @@ namespace platform::graphics {
 void MusicQueue::startFront(double at) {
     Note& n = queue_.front();
     n.startSeconds = at;
+    // The history serves tests and logs; a clock that runs for months keeps only the recent part.
+    if (history_.size() >= 2 * historyKept)
+        history_.erase(history_.begin(), history_.begin() + historyKept);
     history_.push_back(n);
     if (start_) start_(n);
 }

@@ -203,3 +203,25 @@ TEST_F(QueueFixture, BadMusicQueuesNothing) {
 
 } // namespace
 } // namespace platform::graphics
+
+namespace platform::graphics {
+namespace {
+
+// A clock that chimes for months must not keep every note it ever played.
+TEST(MusicQueue, KeepsARecentHistoryOnly) {
+    FakeMonotonicClock clock;
+    MusicQueue queue(clock, nullptr);
+    const std::size_t played = 3 * MusicQueue::historyKept;
+    for (std::size_t i = 0; i < played; ++i) {
+        queue.push(Note{110, 0.5, 0.5, 0});
+        clock.advance(0.5);
+        queue.update();
+    }
+    ASSERT_GE(queue.history().size(), MusicQueue::historyKept);
+    EXPECT_LE(queue.history().size(), 2 * MusicQueue::historyKept);
+    EXPECT_DOUBLE_EQ(queue.history().back().startSeconds, 0.5 * static_cast<double>(played - 1))
+        << "the newest note is kept";
+}
+
+} // namespace
+} // namespace platform::graphics
