@@ -50,6 +50,8 @@ void checkNumberToText(double value) {
     fuzz::require(text[0] == '-' || text[0] == ' ', "numberToText starts with '-' or a space");
     if (std::isinf(value)) return;
     const double back = platform::textToNumber(text);
+    // The largest doubles round up to 15 digits past the range, which reads back as infinity.
+    if (std::isinf(back) && std::fabs(value) > 1.797693134862315e308) return;
     const double tolerance = std::fabs(value) * 1e-14;
     fuzz::require(std::fabs(back - value) <= tolerance || std::fabs(value) < DBL_MIN,
                   "numberToText reads back as the value to 15 digits");
