@@ -162,6 +162,22 @@ TEST_F(ClockOnDisplay, HelpShowsAndAnyKeyReturnsToTheClock) {
     EXPECT_TRUE(program_->running());
 }
 
+// TIME and DATE of the shell on the 80-column screen; Enter alone keeps the system clock as it
+// is (no test sets it) and brings the clock back at once.
+class ShellKeyOnDisplay : public ClockOnDisplay,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShellKeyOnDisplay, EnterAloneReturnsToTheClock) {
+    start("10:20:01");
+    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 5), 1) << "the clock first";
+    pressKey(x_, window_, GetParam());
+    EXPECT_EQ(shownSecond(testing::at(10, 20, 1), 8, 1s), -1) << "the shell's question instead";
+    pressKey(x_, window_, "Return");
+    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 10), 2) << "the clock again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyOnDisplay, ::testing::Values("F6", "F7"));
+
 class EndingKeyOnDisplay : public ClockOnDisplay,
                            public ::testing::WithParamInterface<const char*> {};
 

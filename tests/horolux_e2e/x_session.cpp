@@ -55,6 +55,9 @@ XSession::XSession() {
     pid_ = ::fork();
     if (pid_ == 0) {
         ::close(fds[0]);
+        // Xvfb reports the display numbers it tried and found taken: not worth showing.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 2);
         const std::string fd = std::to_string(fds[1]);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
                  "-nolisten", "tcp", static_cast<char*>(nullptr));
