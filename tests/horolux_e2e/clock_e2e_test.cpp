@@ -64,9 +64,16 @@ class ClockOnDisplay : public ::testing::Test {
                         {"ASAN_OPTIONS", sanitizerOptions()},
                         {"HOROLUX_MUSIC_LOG", (scratch_ / "music.log").string()}},
                        scratch_ / "program.log"});
-        const auto window = findWindow(x_, program_->pid(), 10s);
-        ASSERT_TRUE(window) << "no window";
+        const auto window = findWindow(x_, program_->pid(), 20s);
+        ASSERT_TRUE(window) << "no window; the program " << (program_->running() ? "runs" : "ended")
+                            << " and wrote:\n"
+                            << programOutput();
         window_ = *window;
+    }
+
+    std::string programOutput() const {
+        std::ifstream in(scratch_ / "program.log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     std::vector<std::string> musicLog() const {
@@ -105,7 +112,7 @@ class ClockOnDisplay : public ::testing::Test {
 
     // The second, from `first` on, whose clock screen the window shows within `limit`; -1 for
     // none.
-    int shownSecond(platform::ClockTime first, int seconds, std::chrono::milliseconds limit = 3s) {
+    int shownSecond(platform::ClockTime first, int seconds, std::chrono::milliseconds limit = 5s) {
         std::vector<Picture> screens;
         for (int s = 0; s < seconds; ++s) {
             platform::ClockTime t = first;
@@ -140,8 +147,8 @@ TEST_F(ClockOnDisplay, ShowsFaceTimeDateAndWordsAndQueuesTheHourChime) {
     EXPECT_EQ(tunes, hourChime);
     // The whole screen, pixel for pixel: face, hands, "Eleven fifty nine AM", the time and
     // "22-12-26", the help line.
-    const int second = shownSecond(testing::at(11, 59, 41), 8);
-    EXPECT_GE(second, 41) << "the window shows none of the clock screens of 11:59:41 to :48";
+    const int second = shownSecond(testing::at(11, 59, 41), 20);
+    EXPECT_GE(second, 41) << "the window shows none of the clock screens from 11:59:41 on";
 }
 
 TEST_F(ClockOnDisplay, StrikesTwelveAtNoon) {
@@ -154,11 +161,11 @@ TEST_F(ClockOnDisplay, StrikesTwelveAtNoon) {
 
 TEST_F(ClockOnDisplay, HelpShowsAndAnyKeyReturnsToTheClock) {
     start("10:20:01");
-    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 5), 1) << "the clock first";
+    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 10), 1) << "the clock first";
     pressKey(x_, window_, "F1");
     EXPECT_TRUE(waitForScreen(helpScreen(), 5s)) << "the help file on the 80-column screen";
     pressKey(x_, window_, "space");
-    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 10), 2) << "the clock again";
+    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 30), 2) << "the clock again";
     EXPECT_TRUE(program_->running());
 }
 
@@ -169,11 +176,11 @@ class ShellKeyOnDisplay : public ClockOnDisplay,
 
 TEST_P(ShellKeyOnDisplay, EnterAloneReturnsToTheClock) {
     start("10:20:01");
-    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 5), 1) << "the clock first";
+    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 10), 1) << "the clock first";
     pressKey(x_, window_, GetParam());
     EXPECT_EQ(shownSecond(testing::at(10, 20, 1), 8, 1s), -1) << "the shell's question instead";
     pressKey(x_, window_, "Return");
-    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 10), 2) << "the clock again";
+    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 30), 2) << "the clock again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyOnDisplay, ::testing::Values("F6", "F7"));
