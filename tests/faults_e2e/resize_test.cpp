@@ -42,6 +42,8 @@ bool showsNotice(const e2e::PtySession& s) {
 
 class ResizeBelowScreen : public ::testing::TestWithParam<Size> {
   protected:
+    explicit ResizeBelowScreen(const char* program = "voltex") : run(program) {}
+
     // Shrinks the terminal, checks the notice, and grows it back to 80 x 25.
     void shrinkAndRestore() {
         const Size small = GetParam();
@@ -55,16 +57,27 @@ class ResizeBelowScreen : public ::testing::TestWithParam<Size> {
         run.s.settle(100);
     }
 
+    // At the main menu with option 3 highlighted: the screen after the resize is the one before.
+    void checkMainMenu() {
+        run.start((run.scratch.path() / "out.txt").string());
+        run.s.send(e2e::key::down() + e2e::key::down());
+        run.s.settle(100);
+        const std::string before = screenCells(run.s);
+        ASSERT_NO_FATAL_FAILURE(shrinkAndRestore());
+        EXPECT_EQ(screenCells(run.s), before);
+    }
+
     CalculatorRun run;
 };
 
+// The same for the resistance thermometer calculator, which shares the menu.
+class ResizeOhmtrakBelowScreen : public ResizeBelowScreen {
+  protected:
+    ResizeOhmtrakBelowScreen() : ResizeBelowScreen("ohmtrak") {}
+};
+
 TEST_P(ResizeBelowScreen, AtTheMainMenu) {
-    run.start((run.scratch.path() / "out.txt").string());
-    run.s.send(e2e::key::down() + e2e::key::down());
-    run.s.settle(100);
-    const std::string before = screenCells(run.s);
-    shrinkAndRestore();
-    EXPECT_EQ(screenCells(run.s), before);
+    checkMainMenu();
     run.s.send(e2e::key::down()); // the menu goes on as before
     EXPECT_TRUE(run.s.waitFor([](const e2e::PtySession& s) { return s.cell(13, 14).bg == 1; }))
         << run.s.screenText();
@@ -95,6 +108,12 @@ TEST_P(ResizeBelowScreen, InTheMiddleOfABlockTable) {
     EXPECT_EQ(readFile(printout), faultlessPrintout("voltex")) << "the print-out is not touched";
 }
 
+TEST_P(ResizeOhmtrakBelowScreen, AtTheMainMenu) {
+    checkMainMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResizeOhmtrakBelowScreen, ::testing::Values(Size{24, 80}),
+                         sizeName);
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizeBelowScreen,
                          ::testing::Values(Size{24, 80}, Size{25, 79}, Size{10, 40}), sizeName);
 
