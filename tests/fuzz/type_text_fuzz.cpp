@@ -97,14 +97,23 @@ void checkTypedScreen(const platform::HeadlessConsole& h, std::string_view fileT
     }
 }
 
-const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("type_text_fuzz_" + std::to_string(::getpid()));
+// The folder TYPE reads from, one per run, removed when the run ends.
+struct ScratchFolder {
+    ScratchFolder()
+        : path(std::filesystem::temp_directory_path() /
+               ("type_text_fuzz_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+const std::filesystem::path& scratchFolder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 } // namespace
