@@ -190,6 +190,7 @@ class EndingKeyOnDisplay : public ClockOnDisplay,
 
 TEST_P(EndingKeyOnDisplay, EndsTheProgramAndClosesTheWindow) {
     start("10:20:01");
+    ASSERT_TRUE(windowExists(x_, window_));
     pressKey(x_, window_, GetParam());
     EXPECT_EQ(program_->waitForExit(3s), 0);
     EXPECT_FALSE(windowExists(x_, window_));

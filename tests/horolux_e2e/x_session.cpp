@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -139,7 +141,7 @@ std::optional<std::string> findWindow(const XSession& x, pid_t pid,
 
 bool windowExists(const XSession& x, const std::string& window) {
     int status = 0;
-    shellOutput(withDisplay(x, "xwininfo -id " + window) + " >/dev/null 2>&1", &status);
+    shellOutput(withDisplay(x, "xdotool getwindowname " + window) + " >/dev/null 2>&1", &status);
     return status == 0;
 }
 
@@ -148,16 +150,67 @@ void pressKey(const XSession& x, const std::string& window, const std::string& k
                 " 2>/dev/null");
 }
 
+namespace {
+
+// A 32-bit field of an XWD header, which is written most significant byte first.
+std::uint32_t headerField(const std::string& file, std::size_t index) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        v = v << 8 | static_cast<unsigned char>(file[index * 4 + i]);
+    return v;
+}
+
+int lowestBit(std::uint32_t mask) {
+    int shift = 0;
+    while (mask && !(mask & 1u)) mask >>= 1, ++shift;
+    return shift;
+}
+
+// The picture of an XWD window dump in a true-colour visual of 24 or 32 bits per pixel.
+std::optional<testing::Picture> readXwd(const std::string& file) {
+    if (file.size() < 100) return std::nullopt;
+    const std::uint32_t headerSize = headerField(file, 0), width = headerField(file, 4),
+                        height = headerField(file, 5), msbFirst = headerField(file, 7),
+                        bitsPerPixel = headerField(file, 11), bytesPerLine = headerField(file, 12),
+                        masks[3] = {headerField(file, 14), headerField(file, 15),
+                                    headerField(file, 16)},
+                        colours = headerField(file, 19);
+    const std::size_t start = headerSize + colours * 12u, bytes = bitsPerPixel / 8;
+    if ((bytes != 3 && bytes != 4) || file.size() < start + std::size_t{height} * bytesPerLine) {
+        return std::nullopt;
+    }
+    testing::Picture p{static_cast<int>(width), static_cast<int>(height), {}};
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::size_t at = start + std::size_t{y} * bytesPerLine + x * bytes;
+            std::uint32_t v = 0;
+            for (std::size_t i = 0; i < bytes; ++i) {
+                const auto byte =
+                    static_cast<unsigned char>(file[at + (msbFirst ? i : bytes - 1 - i)]);
+                v = v << 8 | byte;
+            }
+            std::uint32_t rgb = 0;
+            for (std::uint32_t mask : masks)
+                rgb = rgb << 8 | ((v & mask) >> lowestBit(mask) & 0xFF);
+            p.rgb.push_back(rgb);
+        }
+    }
+    return p;
+}
+
+} // namespace
+
 std::optional<testing::Picture> screenshot(const XSession& x, const std::string& window,
                                            const std::filesystem::path& scratch) {
-    const auto file = scratch / "window.png";
+    const auto file = scratch / "window.xwd";
     std::filesystem::remove(file);
     int status = 0;
-    shellOutput(withDisplay(x, "xwd -silent -id " + window) +
-                    " | convert xwd:- png:" + file.string() + " 2>/dev/null",
+    shellOutput(withDisplay(x, "xwd -silent -id " + window + " -out " + file.string()) +
+                    " 2>/dev/null",
                 &status);
     if (status != 0) return std::nullopt;
-    return testing::readPng(file);
+    std::ifstream in(file, std::ios::binary);
+    return readXwd(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 testing::Picture unscaled(const testing::Picture& window, int width, int height) {
