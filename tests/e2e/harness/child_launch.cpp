@@ -15,7 +15,8 @@ childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrid
     std::vector<std::pair<std::string, std::string>> all = {{"TERM", "xterm-256color"},
                                                             {"LANG", "C.UTF-8"}};
     for (const auto& [name, value] : overrides) {
-        std::erase_if(all, [&](const auto& entry) { return entry.first == name; });
+        // A plain copy for the lambda: structured bindings can not be captured everywhere.
+        std::erase_if(all, [key = name](const auto& entry) { return entry.first == key; });
         all.emplace_back(name, value);
     }
     auto replaced = [&](std::string_view entry) {
