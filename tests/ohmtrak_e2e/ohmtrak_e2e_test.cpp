@@ -1,45 +1,19 @@
 // The real ohmtrak in a pseudo-terminal, read back as a user sees it: the main screen, the
 // nominal resistance, calculations both ways, the print-out, the printer dialog and the help.
 #include "tests/e2e/harness/pty_session.h"
+#include "tests/e2e/harness/test_scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, for the print-out.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("ohmtrak_e2e_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Menu options chosen one after the other: each digit followed by Return.
 std::string options(std::string_view digits) {
@@ -87,7 +61,7 @@ class Ohmtrak : public ::testing::Test {
         EXPECT_EQ(end.exitCode, 0);
     }
 
-    ScratchFolder scratch;
+    ScratchFolder scratch = testScratchFolder("ohmtrak_e2e_");
     PtySession s;
 };
 
@@ -247,7 +221,7 @@ TEST_F(Ohmtrak, HardCopyGoesToTheFileInTheOhmtrakColumns) {
 }
 
 TEST(OhmtrakPrinter, ADestinationThatCannotBeWrittenOpensThePrinterDialog) {
-    ScratchFolder scratch;
+    ScratchFolder scratch = testScratchFolder("ohmtrak_e2e_");
     PtySession s;
     // A folder is no file to write to.
     s.start(programPath("ohmtrak"), {}, {{"LPT1", scratch.path().string()}}, 25, 80,

@@ -1,14 +1,13 @@
 // The real voltex in a pseudo-terminal, read back as a user sees it: the main screen, manual
 // and block calculations, the print-out and the printer dialog, the help pages and the exit.
 #include "tests/e2e/harness/pty_session.h"
+#include "tests/e2e/harness/test_scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace e2e {
 namespace {
@@ -17,30 +16,6 @@ namespace fs = std::filesystem;
 
 // Terminal colour indices of the screen's colours (the PC's order mapped to the terminal's).
 constexpr int black = 0, red = 1, brown = 3, grey = 7, yellow = 11, white = 15;
-
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ =
-            fs::temp_directory_path() / (std::string("voltex_e2e_") + std::to_string(::getpid()) +
-                                         std::string("_") + info->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string pad(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
@@ -99,7 +74,7 @@ class Voltex : public ::testing::Test {
         EXPECT_EQ(s.ttyModes(), s.initialTtyModes());
     }
 
-    ScratchFolder scratch;
+    ScratchFolder scratch = testScratchFolder("voltex_e2e_");
     PtySession s;
 };
 
