@@ -3,6 +3,7 @@
 #include "horolux/music_log.h"
 #include "horolux/pass_pacing.h"
 #include "horolux/watched_clock.h"
+#include "platform/data_files.h"
 #include "platform/graphics/sdl_backend.h"
 #include "platform/real_clock.h"
 
@@ -32,19 +33,11 @@ int handleArguments(int argc, char** argv) {
     return 2;
 }
 
-// The data files (the help file) are installed beside the program.
-std::filesystem::path programFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::filesystem::current_path(error);
-    return exe.parent_path();
-}
-
 int runClock() {
     auto backend = platform::graphics::makeWindowBackend("horolux");
     platform::RealSystemClock realClock;
     horolux::WatchedSystemClock clock(realClock);
-    platform::graphics::GraphicsServices graphics(*backend, clock, programFolder());
+    platform::graphics::GraphicsServices graphics(*backend, clock, platform::programFolder());
     horolux::Clock desk{graphics, {}, nullptr, &clock, [] {
                             return horolux::msUntilNextSecond(std::chrono::system_clock::now());
                         }};

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// The program's data folder: the folder of the running executable, where its help files are
+// installed (the current folder if that cannot be told).
+std::filesystem::path programFolder();
+
 // The file a DOS name stands for: "vtx0.hlp" or "\horolux.hlp" (the root means the data folder
 // too), matched without regard to case. Names with a folder part, a drive or "." / ".." are
 // refused (nothing outside the data folder is ever read), and so are names of anything but a

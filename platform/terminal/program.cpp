@@ -1,5 +1,6 @@
 #include "platform/terminal/program.h"
 
+#include "platform/data_files.h"
 #include "platform/printer_destination.h"
 #include "platform/real_clock.h"
 #include "platform/screen_grid.h"
@@ -22,14 +23,6 @@ struct SessionEnd {
     int signal = 0;
     std::string error; // the message of an exception that ended the program
 };
-
-// The folder of the executable: the data files are installed beside it.
-std::filesystem::path programFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::filesystem::current_path(error);
-    return exe.parent_path();
-}
 
 SessionEnd runBody(ConsoleServices& console, const std::function<void(ConsoleServices&)>& body) {
     try {
