@@ -3,6 +3,7 @@
 #include "ohmtrak/texts.h"
 #include "shell/echo_output.h"
 #include "shell/float_range.h"
+#include "shell/heading_band.h"
 #include "shell/number_display.h"
 #include "shell/scales.h"
 
@@ -28,13 +29,8 @@ std::string scaleLine(const shell::Shell& shell) {
 }
 
 void writeTitleBlock(shell::Shell& shell, const PrtModel& model) {
+    shell::openHeadingBand(shell, 2);
     platform::ConsoleServices& console = shell.console;
-    console.clearScreen();
-    console.setColour(14, 4);
-    console.moveCursor(2, 1);
-    console.showCursor(false);
-    console.printText(std::string(80, ' '));
-    console.printText(std::string(80, ' '));
     console.moveCursor(2, headingColumn);
     console.printText(directionLine(shell));
     console.newLine();

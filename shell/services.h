@@ -3,6 +3,7 @@
 #include "shell/calculations.h"
 #include "shell/echo_output.h"
 #include "shell/hard_copy.h"
+#include "shell/heading_band.h"
 #include "shell/help_viewer.h"
 #include "shell/main_menu.h"
 #include "shell/number_display.h"

@@ -10,12 +10,8 @@ namespace voltex {
 namespace {
 
 void titleBar(const Voltex& voltex, shell::Shell& shell, const std::string& title) {
+    shell::openHeadingBand(shell, 1);
     platform::ConsoleServices& console = shell.console;
-    console.clearScreen();
-    console.setColour(14, 4);
-    console.moveCursor(2, 1);
-    console.showCursor(false);
-    console.printText(std::string(80, ' '));
     console.moveCursor(2, 6);
     console.printText(title);
     console.newLine();

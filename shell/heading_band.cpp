@@ -1,0 +1,16 @@
+#include "shell/heading_band.h"
+
+#include <string>
+
+namespace shell {
+
+void openHeadingBand(Shell& shell, int rows) {
+    platform::ConsoleServices& console = shell.console;
+    console.clearScreen();
+    console.setColour(14, 4);
+    console.moveCursor(2, 1);
+    console.showCursor(false);
+    for (int row = 0; row < rows; ++row) console.printText(std::string(80, ' '));
+}
+
+} // namespace shell
