@@ -1,5 +1,6 @@
 // Conversions a second: the equation over 100,000 temperatures from -200 to 850 degC, and the
 // inverse over the 100,000 resistances that belong to them.
+#include "bench/program_figures/even_spread.h"
 #include "ohmtrak/prt_model.h"
 
 #include <benchmark/benchmark.h>
@@ -11,9 +12,7 @@ namespace {
 constexpr int valueCount = 100000;
 
 std::vector<float> temperatures() {
-    std::vector<float> values(valueCount);
-    for (int i = 0; i < valueCount; ++i) values[i] = -200.0f + 1050.0f * i / (valueCount - 1);
-    return values;
+    return bench::program_figures::evenSpread(-200.0f, 850.0f, valueCount);
 }
 
 std::vector<double> resistances() {

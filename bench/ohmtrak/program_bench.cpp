@@ -4,6 +4,7 @@
 // 0.1 makes it a 10,000-row table).
 // (Idle CPU and bytes per key: bin/console_bench --program bin/ohmtrak --ready "Display Help".)
 #include "tests/e2e/harness/pty_session.h"
+#include "tests/e2e/harness/scratch_folder.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -55,9 +55,8 @@ double runTable(e2e::PtySession& s) {
 
 int main(int argc, char** argv) {
     if (argc > 1) tableStep = argv[1];
-    const fs::path folder =
-        fs::temp_directory_path() / ("ohmtrak_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const e2e::ScratchFolder scratch("ohmtrak_bench_");
+    const fs::path& folder = scratch.path();
     const fs::path printout = folder / "printout.txt";
     double wall = -1;
     {
@@ -81,6 +80,5 @@ int main(int argc, char** argv) {
     std::printf("  program CPU time   %.2f s (whole run)\n",
                 seconds(usage.ru_utime) + seconds(usage.ru_stime));
     std::printf("  program peak RSS   %ld kB\n", usage.ru_maxrss);
-    fs::remove_all(folder);
     return wall < 0 ? 1 : 0;
 }

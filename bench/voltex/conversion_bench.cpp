@@ -1,5 +1,6 @@
 // Type K conversions a second: the reference function and its inverse over 100,000 values
 // spread across the range.
+#include "bench/program_figures/even_spread.h"
 #include "voltex/inverse.h"
 #include "voltex/reference_data.h"
 
@@ -16,11 +17,7 @@ const voltex::ThermocoupleType& typeK() {
 }
 
 std::vector<float> temperatures() {
-    const voltex::ThermocoupleType& k = typeK();
-    std::vector<float> t(valueCount);
-    for (int i = 0; i < valueCount; ++i)
-        t[i] = k.lowLimit + (k.highLimit - k.lowLimit) * static_cast<float>(i) / (valueCount - 1);
-    return t;
+    return bench::program_figures::evenSpread(typeK().lowLimit, typeK().highLimit, valueCount);
 }
 
 void emfFromTemperature(benchmark::State& state) {

@@ -1,42 +1,21 @@
 // The real voltex in a pseudo-terminal: a 100,000-row block table with hard copy to a file
 // (wall time, peak memory of the program, whether the table scrolled visibly while it ran), and
 // the CPU the program uses while it waits in the main menu.
+#include "bench/program_figures/idle_cpu.h"
+#include "bench/program_figures/process_figures.h"
 #include "tests/e2e/harness/pty_session.h"
+#include "tests/e2e/harness/scratch_folder.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A field of /proc/<pid>/status in kB, such as "VmHWM".
-long statusKb(pid_t pid, const std::string& field) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
-// User plus system CPU time of the process, in seconds.
-double cpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(all.substr(all.rfind(')') + 2));
-    std::string skip;
-    for (int i = 0; i < 11; ++i) fields >> skip; // state .. cmajflt
-    long user = 0, system = 0;
-    fields >> user >> system;
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 struct TableFigures {
     double seconds = 0;
@@ -67,7 +46,7 @@ TableFigures blockTable(const fs::path& folder, const std::string& step, bool ha
         120000);
     TableFigures f;
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    f.peakKb = statusKb(s.pid(), "VmHWM");
+    f.peakKb = bench::program_figures::statusKb(s.pid(), "VmHWM");
     f.distinctBottomRows = static_cast<int>(seen.size());
     f.printoutBytes = hardCopy ? fs::file_size(printout) : 0;
     s.send("\x1b");
@@ -82,22 +61,17 @@ double idleCpuPercent(const fs::path& folder, int seconds) {
     s.start(e2e::programPath("voltex"), {}, {}, 25, 80, folder.string());
     s.waitForText("Display Help", 23);
     s.settle();
-    const double before = cpuSeconds(s.pid());
-    const auto start = Clock::now();
-    while (Clock::now() - start < std::chrono::seconds(seconds)) s.pump(100);
-    const double used = cpuSeconds(s.pid()) - before;
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double percent = bench::program_figures::idleCpuPercent(s, seconds);
     s.send("\x1by");
     s.waitExit();
-    return 100 * used / wall;
+    return percent;
 }
 
 } // namespace
 
 int main() {
-    const fs::path folder =
-        fs::temp_directory_path() / ("voltex_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const e2e::ScratchFolder scratch("voltex_bench_");
+    const fs::path& folder = scratch.path();
     // Type K from -270 to 1372 degrees in steps of 0.1642 and 0.01642: 10,001 and 100,001 rows.
     const TableFigures small = blockTable(folder, "0.1642", true);
     const TableFigures table = blockTable(folder, "0.01642", true);
@@ -110,6 +84,5 @@ int main() {
     std::printf("block table, 100,000 rows, screen only:   %.2f s, peak memory %ld kB\n",
                 screenOnly.seconds, screenOnly.peakKb);
     std::printf("idle in the main menu: %.3f %% of a core over 5 s\n", idleCpuPercent(folder, 5));
-    fs::remove_all(folder);
     return 0;
 }
