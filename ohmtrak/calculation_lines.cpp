@@ -5,18 +5,10 @@
 #include "shell/float_range.h"
 #include "shell/number_display.h"
 #include "shell/number_entry.h"
+#include "shell/result_field.h"
 #include "shell/scales.h"
 
 namespace ohmtrak {
-
-namespace {
-
-void finishLine(shell::Shell& shell, RangeCheck check) {
-    if (check == RangeCheck::OutOfRange) shell::printOutOfRangeWarning(shell);
-    shell::echoNewLine(shell);
-}
-
-} // namespace
 
 void calculateFromTemperature(shell::Shell& shell, const PrtModel& model, double x) {
     shell::tabToInputField(shell);
@@ -30,9 +22,7 @@ void calculateFromTemperature(shell::Shell& shell, const PrtModel& model, double
         return;
     }
     const double r = resistanceFromTemperature(model, t);
-    shell::tabToResultField(shell);
-    shell::printEngineeringField(shell, r);
-    finishLine(shell, check);
+    shell::finishQuantityResult(shell, r, check == RangeCheck::OutOfRange);
 }
 
 void calculateFromResistance(shell::Shell& shell, const PrtModel& model, double x) {
@@ -45,9 +35,7 @@ void calculateFromResistance(shell::Shell& shell, const PrtModel& model, double 
         shell::printInvalidInput(shell);
         return;
     }
-    shell::tabToResultField(shell);
-    shell::printTemperatureField(shell, shell::celsiusToScale(shell, inverse.temperature));
-    finishLine(shell, check);
+    shell::finishTemperatureResult(shell, inverse.temperature, check == RangeCheck::OutOfRange);
 }
 
 } // namespace ohmtrak

@@ -8,5 +8,6 @@
 #include "shell/main_menu.h"
 #include "shell/number_display.h"
 #include "shell/number_entry.h"
+#include "shell/result_field.h"
 #include "shell/scales.h"
 #include "shell/shell.h"

@@ -22,10 +22,7 @@ void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x) {
     shell::printTemperatureField(shell, static_cast<float>(x));
     const bool outOfRange = selectSubRange(type, celsius).outOfRange;
     const double emf = emfFromTemperature(type, celsius);
-    shell::tabToResultField(shell);
-    shell::printEngineeringField(shell, emf);
-    if (outOfRange) shell::printOutOfRangeWarning(shell);
-    shell::echoNewLine(shell);
+    shell::finishQuantityResult(shell, emf, outOfRange);
 }
 
 void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x) {
@@ -43,10 +40,7 @@ void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x) {
         shell::printInvalidInput(shell);
         return;
     }
-    shell::tabToResultField(shell);
-    shell::printTemperatureField(shell, shell::celsiusToScale(shell, result.t));
-    if (result.outOfRange) shell::printOutOfRangeWarning(shell);
-    shell::echoNewLine(shell);
+    shell::finishTemperatureResult(shell, result.t, result.outOfRange);
 }
 
 } // namespace voltex

@@ -1,0 +1,13 @@
+#pragma once
+// The end of every calculation line: the result in its field, the warning when the input lay
+// outside the standard's range, and the new line, on screen and, with hard copy, on paper.
+#include "shell/shell.h"
+
+namespace shell {
+
+// A sensor quantity with its SI prefix and unit.
+void finishQuantityResult(Shell& shell, double value, bool outOfRange);
+// A temperature in degrees Celsius, shown in the selected scale.
+void finishTemperatureResult(Shell& shell, float celsius, bool outOfRange);
+
+} // namespace shell
