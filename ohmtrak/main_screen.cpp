@@ -4,6 +4,7 @@
 #include "shell/float_range.h"
 #include "shell/main_menu.h"
 #include "shell/number_entry.h"
+#include "shell/title_banner.h"
 
 #include <cmath>
 #include <string>
@@ -53,13 +54,8 @@ void showNewNominal(platform::ConsoleServices& console, const PrtModel& model) {
 } // namespace
 
 void drawTitleBanner(shell::Shell& shell) {
+    shell::openTitleBanner(shell, 1, 36, texts::displayName);
     platform::ConsoleServices& console = shell.console;
-    console.setColour(4, 14);
-    console.moveCursor(1, 1);
-    console.printText(blankRow);
-    console.moveCursor(1, 36);
-    console.printText(texts::displayName);
-    console.newLine();
     const std::string rule = bannerRule();
     console.printText("    " + rule + std::string(texts::bannerTitle) + rule + "    ");
     console.newLine();

@@ -11,3 +11,4 @@
 #include "shell/result_field.h"
 #include "shell/scales.h"
 #include "shell/shell.h"
+#include "shell/title_banner.h"

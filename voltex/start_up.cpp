@@ -21,13 +21,8 @@ std::string ruleHalf() {
 } // namespace
 
 void drawTitleBanner(shell::Shell& shell) {
+    shell::openTitleBanner(shell, 3, 34, displayName);
     platform::ConsoleServices& console = shell.console;
-    console.setColour(4, 14);
-    console.moveCursor(1, 1);
-    for (int row = 0; row < 3; ++row) console.printText(std::string(80, ' '));
-    console.moveCursor(1, 34);
-    console.printText(displayName);
-    console.newLine();
     console.moveCursor(2, 1);
     console.printText("   " + ruleHalf() + ruleText + ruleHalf());
     console.newLine();
