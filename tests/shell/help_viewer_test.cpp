@@ -8,19 +8,27 @@ namespace {
 
 namespace keys = platform::keys;
 
-// Nine pages "tst0.hlp" .. "tst8.hlp" and the printable "tst.txt" in a folder of their own.
-std::filesystem::path helpFolder() {
-    static const std::filesystem::path folder = [] {
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("shell_help_" + std::to_string(::getpid()));
+// Nine pages "tst0.hlp" .. "tst8.hlp" and the printable "tst.txt" in a folder of their own,
+// removed when the tests end.
+struct HelpFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("shell_help_" + std::to_string(::getpid()));
+    HelpFolder() {
         std::filesystem::create_directories(dir);
         for (int page = 0; page <= 8; ++page)
             std::ofstream(dir / ("tst" + std::to_string(page) + ".hlp"))
                 << "Help page " << page << "\nsecond line\n";
         std::ofstream(dir / "tst.txt") << "printable help\n";
-        return dir;
-    }();
-    return folder;
+    }
+    ~HelpFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+std::filesystem::path helpFolder() {
+    static const HelpFolder folder;
+    return folder.dir;
 }
 
 struct HelpHarness : ShellHarness {
