@@ -1,17 +1,14 @@
 #include "voltex/inverse.h"
 
+#include "shell/float_range.h"
+
 #include <cmath>
-#include <limits>
 
 namespace voltex {
 
 namespace {
 
 constexpr double tolerance = 1e-6;
-
-bool fitsFloat(double value) {
-    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
-}
 
 InverseResult diverged(int steps) {
     InverseResult result;
@@ -38,7 +35,7 @@ InverseResult temperatureFromEmf(const ThermocoupleType& type, EmfLimits limits,
     float t = 0;
     while (std::fabs(e / x - 1) > tolerance && n < maxInverseSteps) {
         const double next = static_cast<double>(t) - slope * (e - x);
-        if (!fitsFloat(next)) return diverged(n + 1);
+        if (!shell::fitsFloat(next)) return diverged(n + 1);
         t = static_cast<float>(next);
         result.outOfRange = selectSubRange(type, t).outOfRange;
         e = emfFromTemperature(type, t);
