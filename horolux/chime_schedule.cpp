@@ -1,7 +1,5 @@
 #include "horolux/chime_schedule.h"
 
-#include "platform/console.h"
-
 namespace horolux {
 
 ChimeTunes loadChimeTunes() {
@@ -32,16 +30,13 @@ std::vector<std::string> chimeDemo(const ChimeTunes& tunes) {
     return queued;
 }
 
-std::vector<std::string> chimesDue(const ChimeTunes& tunes, std::string_view minuteText,
-                                   std::string_view secondText, std::string_view displayHour,
+std::vector<std::string> chimesDue(const ChimeTunes& tunes, int minute, int second, int displayHour,
                                    int chimesOn) {
     if (chimesOn != 1) return {};
-    if (minuteText == "59" && secondText == "41") return hourChime(tunes);
-    if (minuteText == "00" && secondText == "00") {
-        return strikes(tunes, static_cast<int>(platform::textToNumber(displayHour)));
-    }
-    const bool quarter = minuteText == "15" || minuteText == "30" || minuteText == "45";
-    if (quarter && secondText == "00") return quarterChime(tunes);
+    if (minute == 59 && second == 41) return hourChime(tunes);
+    if (minute == 0 && second == 0) return strikes(tunes, displayHour);
+    const bool quarter = minute == 15 || minute == 30 || minute == 45;
+    if (quarter && second == 0) return quarterChime(tunes);
     return {};
 }
 

@@ -23,8 +23,8 @@ std::vector<std::string> quarterChime(const ChimeTunes& tunes);
 std::vector<std::string> chimeDemo(const ChimeTunes& tunes); // hour chime and three strikes
 
 // The tunes due at a new second, in the order they are queued: nothing unless chimesOn is +1.
-std::vector<std::string> chimesDue(const ChimeTunes& tunes, std::string_view minuteText,
-                                   std::string_view secondText, std::string_view displayHour,
+// minute and second are 0..59, displayHour 1..12 (the number of strikes on the hour).
+std::vector<std::string> chimesDue(const ChimeTunes& tunes, int minute, int second, int displayHour,
                                    int chimesOn);
 
 } // namespace horolux

@@ -13,8 +13,8 @@ void queueTunes(Clock& clock, const std::vector<std::string>& tunes) {
 
 void chimes(Clock& clock, const ClockReading& reading) {
     const auto& s = clock.state;
-    queueTunes(clock, chimesDue(s.chimeTunes, reading.minuteText, reading.secondText,
-                                reading.displayHour, s.chimesOn));
+    queueTunes(clock, chimesDue(s.chimeTunes, reading.minute, reading.seconds, reading.displayHour,
+                                s.chimesOn));
 }
 
 void playChimeDemo(Clock& clock) {

@@ -58,10 +58,8 @@ void runClockScreens(Clock& clock, const std::function<bool()>& keepRunning) {
 bool clockPass(Clock& clock) {
     auto& g = clock.graphics;
     if (g.console().readKey() == platform::keys::character(platform::keys::Esc)) exitClock(clock);
-    const std::string timeText = g.currentTime();
-    const std::string dateText = g.currentDate();
-    checkReminder(clock, timeText);
-    const ClockReading reading = readClock(timeText, dateText);
+    const ClockReading reading = readClock(g.clockTime());
+    checkReminder(clock, timeTextOf(reading.time));
     if (secondHandAngle(reading.seconds) == clock.state.lastSecondAngle) return false;
     sayTime(clock, reading);
     writeDigitalTime(clock, reading);

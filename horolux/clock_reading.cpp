@@ -1,48 +1,43 @@
 #include "horolux/clock_reading.h"
 
-#include "platform/console.h"
+#include <cstdio>
 
 namespace horolux {
 namespace {
 
-// The characters from 1-based position `from`, `count` of them (fewer at the end).
-std::string characters(std::string_view text, std::size_t from, std::size_t count) {
-    if (from > text.size()) return {};
-    return std::string(text.substr(from - 1, count));
-}
-
-int valueOf(std::string_view text) {
-    return static_cast<int>(platform::textToNumber(text));
-}
-
-std::string specialNameOf(std::string_view hourText) {
-    if (hourText == "00") return "midnight";
-    if (hourText == "12") return "noon";
-    return {};
+// "AM" or "PM"; at the very hour of 12 and 0 (minute 0) the clock says "noon" or "midnight".
+std::string meridiemOf(int hour24, int minute) {
+    if (minute == 0 && hour24 == 0) return "midnight";
+    if (minute == 0 && hour24 == 12) return "noon";
+    return hour24 > 11 ? "PM" : "AM";
 }
 
 } // namespace
 
-ClockReading readClock(std::string_view timeText, std::string_view dateText) {
+ClockReading readClock(const platform::ClockTime& time) {
     ClockReading r;
-    r.timeText = timeText;
-    r.dateText = dateText;
-    r.secondText = characters(timeText, 7, 2);
-    r.seconds = valueOf(r.secondText);
-    r.minuteText = characters(timeText, 4, 2);
-    r.minutes = static_cast<float>(valueOf(r.minuteText)) + static_cast<float>(r.seconds) / 60.0f;
-    r.hourText = characters(timeText, 1, 2);
-    r.hours = valueOf(r.hourText);
-    r.specialName = specialNameOf(r.hourText);
-    r.meridiem = r.hours > 11 ? "PM" : "AM";
-    if (r.meridiem == "PM") r.hours -= 12;
-    r.displayHour = r.hours == 0 ? "12" : platform::numberToText(r.hours);
-    if (r.displayHour == "12" && r.minuteText == "00") r.meridiem = r.specialName;
+    r.time = time;
+    r.seconds = time.second;
+    r.minute = time.minute;
+    r.minutes = static_cast<float>(time.minute) + static_cast<float>(time.second) / 60.0f;
+    r.hours = time.hour % 12;
+    r.displayHour = r.hours == 0 ? 12 : r.hours;
+    r.meridiem = meridiemOf(time.hour, time.minute);
     r.hour12 = static_cast<float>(r.hours) + r.minutes / 60.0f;
-    r.dayText = characters(dateText, 4, 2);
-    r.monthText = characters(dateText, 1, 2);
-    r.yearText = dateText.size() >= 2 ? std::string(dateText.substr(dateText.size() - 2)) : "";
     return r;
+}
+
+std::string timeTextOf(const platform::ClockTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour % 100, t.minute % 100,
+                  t.second % 100);
+    return text;
+}
+
+std::string shownDate(const platform::ClockTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d", t.day % 100, t.month % 100, t.year % 100);
+    return text;
 }
 
 } // namespace horolux

@@ -1,29 +1,29 @@
 #pragma once
-// One reading of the clock: the fields every pass of the main loop derives from the time and
-// date texts ("hh:mm:ss", 24-hour; "mm-dd-yyyy").
+// One reading of the clock: the fields every pass of the main loop derives from the time of
+// day as the system clock gives it.
+#include "platform/console.h"
+
 #include <string>
-#include <string_view>
 
 namespace horolux {
 
 struct ClockReading {
-    std::string timeText;
-    std::string dateText;
-    std::string secondText;
-    int seconds = 0; // 0..59
-    std::string minuteText;
-    float minutes = 0; // minutes with the seconds as a fraction, 0 <= m < 60
-    std::string hourText;
-    int hours = 0;           // 0..11: the hour on the 12-hour clock
-    std::string specialName; // "midnight" or "noon" in those hours, else empty
-    std::string meridiem;    // "AM", "PM", "noon" or "midnight"
-    std::string displayHour; // "12", or " 1" to " 11" (a blank before the digits)
-    float hour12 = 0;        // hours with the minutes as a fraction, 0 <= h < 12
-    std::string dayText;
-    std::string monthText;
-    std::string yearText; // the last two digits of the year
+    platform::ClockTime time;
+    int seconds = 0;      // 0..59
+    int minute = 0;       // 0..59: the whole minutes
+    float minutes = 0;    // minutes with the seconds as a fraction, 0 <= m < 60
+    int hours = 0;        // 0..11: the hour on the 12-hour clock
+    int displayHour = 0;  // 1..12: the hour as the dial names it (12 for hour 0)
+    std::string meridiem; // "AM", "PM", "noon" or "midnight"
+    float hour12 = 0;     // hours with the minutes as a fraction, 0 <= h < 12
 };
 
-ClockReading readClock(std::string_view timeText, std::string_view dateText);
+ClockReading readClock(const platform::ClockTime& time);
+
+// "hh:mm:ss" of a clock time, 24-hour.
+std::string timeTextOf(const platform::ClockTime& t);
+// "dd-mm-yy": the date the way the clock shows it under the digital time (22-12-26 for
+// 22 December 2026).
+std::string shownDate(const platform::ClockTime& t);
 
 } // namespace horolux

@@ -8,21 +8,17 @@ void sayTime(Clock& clock, const ClockReading& reading) {
     auto& console = clock.graphics.console();
     console.moveCursor(1, 1);
     console.printText(
-        timeInWords(clock.state.words, reading.displayHour, reading.minuteText, reading.meridiem));
+        timeInWords(clock.state.words, reading.displayHour, reading.minute, reading.meridiem));
     console.newLine();
-}
-
-std::string shownDate(const ClockReading& reading) {
-    return reading.dayText + "-" + reading.monthText + "-" + reading.yearText;
 }
 
 void writeDigitalTime(Clock& clock, const ClockReading& reading) {
     auto& console = clock.graphics.console();
     console.moveCursor(1, 32);
-    console.printText(reading.timeText);
+    console.printText(timeTextOf(reading.time));
     console.newLine();
     console.moveCursor(2, 32);
-    console.printText(shownDate(reading));
+    console.printText(shownDate(reading.time));
     console.newLine();
 }
 

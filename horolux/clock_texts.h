@@ -10,7 +10,4 @@ void sayTime(Clock& clock, const ClockReading& reading);
 void writeDigitalTime(Clock& clock, const ClockReading& reading);
 void writeHelpLine(Clock& clock);
 
-// "22-12-26" from the reading of 12-22-2026: day first.
-std::string shownDate(const ClockReading& reading);
-
 } // namespace horolux

@@ -10,9 +10,6 @@
 
 namespace horolux {
 
-// "hh:mm:ss" of a clock time.
-std::string timeTextOf(const platform::ClockTime& t);
-
 // A tune hook that appends each tune with the time of day to `file` and flushes it.
 std::function<void(std::string_view tune)> musicLog(const std::filesystem::path& file,
                                                     const platform::SystemClock& clock);

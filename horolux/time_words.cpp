@@ -1,7 +1,5 @@
 #include "horolux/time_words.h"
 
-#include "platform/console.h"
-
 namespace horolux {
 namespace {
 
@@ -14,10 +12,6 @@ constexpr std::array<std::string_view, 29> wordList = {
 
 constexpr std::string_view trailingBlanks = "                "; // 16
 
-int digitValue(char c) {
-    return c - '0';
-}
-
 } // namespace
 
 WordTables loadWordTables() {
@@ -29,11 +23,11 @@ WordTables loadWordTables() {
     return words;
 }
 
-std::string timeInWords(const WordTables& words, std::string_view displayHour,
-                        std::string_view minuteText, std::string_view meridiem) {
-    const auto h = static_cast<std::size_t>(platform::textToNumber(displayHour));
-    const int t = digitValue(minuteText.at(0));
-    const auto u = static_cast<std::size_t>(digitValue(minuteText.at(1)));
+std::string timeInWords(const WordTables& words, int displayHour, int minute,
+                        std::string_view meridiem) {
+    const auto h = static_cast<std::size_t>(displayHour);
+    const int t = minute / 10;
+    const auto u = static_cast<std::size_t>(minute % 10);
     std::string line = words.hourWords.at(h);
     if (t > 1) line += words.tensWords.at(static_cast<std::size_t>(t));
     if (t == 0 && u == 0) {

@@ -18,7 +18,8 @@ WordTables loadWordTables();
 
 // The whole line of row 1: the words, the suffix and 16 blanks behind them (which wipe a
 // longer line of an earlier second), the first letter a capital.
-std::string timeInWords(const WordTables& words, std::string_view displayHour,
-                        std::string_view minuteText, std::string_view meridiem);
+// displayHour is 1..12, minute 0..59.
+std::string timeInWords(const WordTables& words, int displayHour, int minute,
+                        std::string_view meridiem);
 
 } // namespace horolux

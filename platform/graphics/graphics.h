@@ -100,6 +100,7 @@ class GraphicsServices {
     std::size_t musicQueueLength();                // notes waiting or playing
     const std::vector<Note>& musicHistory() const; // the notes started lately (for tests)
 
+    ClockTime clockTime();     // the system clock's time of day and date
     std::string currentTime(); // "hh:mm:ss"
     std::string currentDate(); // "mm-dd-yyyy"
 

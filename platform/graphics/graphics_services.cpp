@@ -219,6 +219,11 @@ const std::vector<Note>& GraphicsServices::musicHistory() const {
     return impl_->pump.music().history();
 }
 
+ClockTime GraphicsServices::clockTime() {
+    impl_->pump.serviceTraps();
+    return impl_->systemClock.now();
+}
+
 std::string GraphicsServices::currentTime() {
     impl_->pump.serviceTraps();
     const ClockTime t = impl_->systemClock.now();

@@ -56,6 +56,7 @@ TEST_F(TrapFixture, OtherKeysAroundATrappedOneKeepTheirOrder) {
 TEST_F(TrapFixture, HandlersRunAtEachKindOfServiceCall) {
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {
         {"readKey", [&] { gfx.console().readKey(); }},
+        {"clockTime", [&] { gfx.clockTime(); }},
         {"currentTime", [&] { gfx.currentTime(); }},
         {"currentDate", [&] { gfx.currentDate(); }},
         {"drawCommands", [&] { gfx.drawCommands("BU1"); }},

@@ -1,5 +1,6 @@
 #include "horolux/chime_schedule.h"
 #include "horolux/clock_reading.h"
+#include "time_at.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,19 @@ std::vector<std::string> strikesOf(int n) {
     return std::vector<std::string>(n, strike);
 }
 
-std::vector<std::string> dueAt(const char* time, int chimesOn = 1) {
-    const ClockReading r = readClock(time, "12-22-2026");
-    return chimesDue(tunes, r.minuteText, r.secondText, r.displayHour, chimesOn);
+std::vector<std::string> dueAt(const platform::ClockTime& time, int chimesOn = 1) {
+    const ClockReading r = readClock(time);
+    return chimesDue(tunes, r.minute, r.seconds, r.displayHour, chimesOn);
 }
 
+using testing::at;
+
 struct ScheduleCase {
-    const char* time;
+    platform::ClockTime time;
     std::vector<std::string> tunes;
 };
 
-class ChimeSchedule : public testing::TestWithParam<ScheduleCase> {};
+class ChimeSchedule : public ::testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(ChimeSchedule, TunesDueAtTheSecond) {
     EXPECT_EQ(dueAt(GetParam().time), GetParam().tunes);
@@ -35,16 +38,17 @@ TEST_P(ChimeSchedule, TunesDueAtTheSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     OverTheDay, ChimeSchedule,
-    testing::Values(ScheduleCase{"11:59:41", hourPhrases}, ScheduleCase{"23:59:41", hourPhrases},
-                    ScheduleCase{"00:00:00", strikesOf(12)},
-                    ScheduleCase{"12:00:00", strikesOf(12)}, ScheduleCase{"01:00:00", strikesOf(1)},
-                    ScheduleCase{"13:00:00", strikesOf(1)}, ScheduleCase{"19:00:00", strikesOf(7)},
-                    ScheduleCase{"11:00:00", strikesOf(11)}, ScheduleCase{"08:15:00", {quarter}},
-                    ScheduleCase{"08:30:00", {quarter}}, ScheduleCase{"08:45:00", {quarter}},
-                    ScheduleCase{"11:59:40", {}}, ScheduleCase{"11:59:42", {}},
-                    ScheduleCase{"12:00:01", {}}, ScheduleCase{"08:15:01", {}},
-                    ScheduleCase{"08:20:00", {}}, ScheduleCase{"08:41:59", {}},
-                    ScheduleCase{"08:00:41", {}}));
+    ::testing::Values(
+        ScheduleCase{at(11, 59, 41), hourPhrases}, ScheduleCase{at(23, 59, 41), hourPhrases},
+        ScheduleCase{at(0, 0, 0), strikesOf(12)}, ScheduleCase{at(12, 0, 0), strikesOf(12)},
+        ScheduleCase{at(1, 0, 0), strikesOf(1)}, ScheduleCase{at(13, 0, 0), strikesOf(1)},
+        ScheduleCase{at(19, 0, 0), strikesOf(7)}, ScheduleCase{at(11, 0, 0), strikesOf(11)},
+        ScheduleCase{at(8, 15, 0), {quarter}}, ScheduleCase{at(8, 30, 0), {quarter}},
+        ScheduleCase{at(8, 45, 0), {quarter}}, ScheduleCase{at(11, 59, 40), {}},
+        ScheduleCase{at(11, 59, 42), {}}, ScheduleCase{at(12, 0, 1), {}},
+        ScheduleCase{at(8, 15, 1), {}}, ScheduleCase{at(8, 20, 0), {}},
+        ScheduleCase{at(8, 41, 59), {}}, ScheduleCase{at(8, 0, 41), {}}),
+    testing::ByTime());
 
 TEST(ChimeDemo, HourChimeThenThreeStrikes) {
     std::vector<std::string> expected = hourPhrases;

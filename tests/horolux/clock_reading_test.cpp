@@ -1,22 +1,25 @@
 #include "horolux/clock_reading.h"
+#include "time_at.h"
 
 #include <gtest/gtest.h>
 
 namespace horolux {
 namespace {
 
+using testing::at;
+
 struct ReadingCase {
-    const char* time;
+    platform::ClockTime time;
     int hours; // 12-hour
-    const char* displayHour;
+    int displayHour;
     const char* meridiem;
 };
 
-class ClockReadingHours : public testing::TestWithParam<ReadingCase> {};
+class ClockReadingHours : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ClockReadingHours, TwelveHourClockAndSuffix) {
     const auto& c = GetParam();
-    const ClockReading r = readClock(c.time, "12-22-2026");
+    const ClockReading r = readClock(c.time);
     EXPECT_EQ(r.hours, c.hours);
     EXPECT_EQ(r.displayHour, c.displayHour);
     EXPECT_EQ(r.meridiem, c.meridiem);
@@ -24,39 +27,37 @@ TEST_P(ClockReadingHours, TwelveHourClockAndSuffix) {
 
 INSTANTIATE_TEST_SUITE_P(
     NoonMidnightAndOrdinaryHours, ClockReadingHours,
-    testing::Values(
-        ReadingCase{"00:00:00", 0, "12", "midnight"}, ReadingCase{"00:00:59", 0, "12", "midnight"},
-        ReadingCase{"00:01:00", 0, "12", "AM"}, ReadingCase{"00:59:59", 0, "12", "AM"},
-        ReadingCase{"01:00:00", 1, " 1", "AM"}, ReadingCase{"09:05:00", 9, " 9", "AM"},
-        ReadingCase{"11:59:59", 11, " 11", "AM"}, ReadingCase{"12:00:00", 0, "12", "noon"},
-        ReadingCase{"12:00:59", 0, "12", "noon"}, ReadingCase{"12:01:00", 0, "12", "PM"},
-        ReadingCase{"13:00:00", 1, " 1", "PM"}, ReadingCase{"23:59:59", 11, " 11", "PM"}));
+    ::testing::Values(
+        ReadingCase{at(0, 0, 0), 0, 12, "midnight"}, ReadingCase{at(0, 0, 59), 0, 12, "midnight"},
+        ReadingCase{at(0, 1, 0), 0, 12, "AM"}, ReadingCase{at(0, 59, 59), 0, 12, "AM"},
+        ReadingCase{at(1, 0, 0), 1, 1, "AM"}, ReadingCase{at(9, 5, 0), 9, 9, "AM"},
+        ReadingCase{at(11, 59, 59), 11, 11, "AM"}, ReadingCase{at(12, 0, 0), 0, 12, "noon"},
+        ReadingCase{at(12, 0, 59), 0, 12, "noon"}, ReadingCase{at(12, 1, 0), 0, 12, "PM"},
+        ReadingCase{at(13, 0, 0), 1, 1, "PM"}, ReadingCase{at(23, 59, 59), 11, 11, "PM"}),
+    testing::ByTime());
 
-TEST(ClockReading, SplitsTheTimeText) {
-    const ClockReading r = readClock("17:42:36", "03-07-2026");
-    EXPECT_EQ(r.timeText, "17:42:36");
-    EXPECT_EQ(r.hourText, "17");
-    EXPECT_EQ(r.minuteText, "42");
-    EXPECT_EQ(r.secondText, "36");
+TEST(ClockReading, HandsFollowTheSeconds) {
+    const ClockReading r = readClock(at(17, 42, 36));
     EXPECT_EQ(r.seconds, 36);
+    EXPECT_EQ(r.minute, 42);
     EXPECT_FLOAT_EQ(r.minutes, 42.6f);
     EXPECT_FLOAT_EQ(r.hour12, 5.0f + 42.6f / 60.0f);
 }
 
-TEST(ClockReading, DateFieldsAreTakenFromTheMonthFirstText) {
-    const ClockReading r = readClock("08:00:00", "03-07-2026");
-    EXPECT_EQ(r.dateText, "03-07-2026");
-    EXPECT_EQ(r.monthText, "03");
-    EXPECT_EQ(r.dayText, "07");
-    EXPECT_EQ(r.yearText, "26");
-}
-
 TEST(ClockReading, FractionsStayBelowTheirWholeUnit) {
-    const ClockReading r = readClock("23:59:59", "12-31-2026");
+    const ClockReading r = readClock(at(23, 59, 59, 31));
     EXPECT_LT(r.minutes, 60.0f);
     EXPECT_GT(r.minutes, 59.98f);
     EXPECT_LT(r.hour12, 12.0f);
     EXPECT_GT(r.hour12, 11.99f);
+}
+
+TEST(ClockTexts, TimeIsTwentyFourHourAndDateIsDayFirst) {
+    EXPECT_EQ(timeTextOf(at(17, 42, 36)), "17:42:36");
+    EXPECT_EQ(timeTextOf(at(0, 5, 9)), "00:05:09");
+    EXPECT_EQ(shownDate({2026, 3, 7, 8, 0, 0}), "07-03-26");
+    EXPECT_EQ(shownDate({2000, 12, 31, 8, 0, 0}), "31-12-00");
+    EXPECT_EQ(shownDate({2109, 1, 2, 8, 0, 0}), "02-01-09");
 }
 
 } // namespace

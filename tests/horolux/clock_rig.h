@@ -5,6 +5,7 @@
 #include "horolux/clock.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/headless_graphics.h"
+#include "time_at.h"
 
 #include <functional>
 #include <string>
@@ -85,10 +86,6 @@ struct ClockRig {
     std::vector<platform::graphics::Framebuffer> snapshots_;
     platform::graphics::Font font_;
 };
-
-inline platform::ClockTime at(int hour, int minute, int second, int day = 22) {
-    return {2026, 12, day, hour, minute, second};
-}
 
 // Key shorthands.
 platform::Key fKey(int n);

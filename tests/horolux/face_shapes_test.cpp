@@ -1,23 +1,26 @@
 #include "horolux/clock_reading.h"
 #include "horolux/face_shapes.h"
+#include "time_at.h"
 
 #include <gtest/gtest.h>
 
 namespace horolux {
 namespace {
 
+using testing::at;
+
 struct AngleCase {
-    const char* time;
+    platform::ClockTime time;
     int second;
     int minute;
     int hour;
 };
 
-class HandAngles : public testing::TestWithParam<AngleCase> {};
+class HandAngles : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(HandAngles, FromTheReading) {
     const auto& c = GetParam();
-    const ClockReading r = readClock(c.time, "12-22-2026");
+    const ClockReading r = readClock(c.time);
     EXPECT_EQ(secondHandAngle(r.seconds), c.second);
     EXPECT_EQ(minuteHandAngle(r.minutes), c.minute);
     EXPECT_EQ(hourHandAngle(r.hour12), c.hour);
@@ -25,12 +28,14 @@ TEST_P(HandAngles, FromTheReading) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChosenTimes, HandAngles,
-    testing::Values(AngleCase{"00:00:00", 0, 0, 0}, AngleCase{"03:00:00", 0, 0, -90},
-                    AngleCase{"15:00:00", 0, 0, -90}, AngleCase{"03:30:00", 0, -180, -105},
-                    AngleCase{"10:08:30", -180, -51, -304}, AngleCase{"06:00:10", -60, -1, -180},
-                    AngleCase{"06:00:20", -120, -2, -180}, AngleCase{"09:02:00", 0, -12, -271},
-                    AngleCase{"11:59:59", -354, -360, -360},
-                    AngleCase{"23:59:59", -354, -360, -360}));
+    ::testing::Values(AngleCase{at(0, 0, 0), 0, 0, 0}, AngleCase{at(3, 0, 0), 0, 0, -90},
+                      AngleCase{at(15, 0, 0), 0, 0, -90}, AngleCase{at(3, 30, 0), 0, -180, -105},
+                      AngleCase{at(10, 8, 30), -180, -51, -304},
+                      AngleCase{at(6, 0, 10), -60, -1, -180},
+                      AngleCase{at(6, 0, 20), -120, -2, -180}, AngleCase{at(9, 2, 0), 0, -12, -271},
+                      AngleCase{at(11, 59, 59), -354, -360, -360},
+                      AngleCase{at(23, 59, 59), -354, -360, -360}),
+    testing::ByTime());
 
 TEST(FaceShapes, MarkStringJoinsPrefixAngleTextAndShape) {
     EXPECT_EQ(markCommands(-30, thinMarkShape), "bm160,100 ta-30C0 BU80 L2 NU10 R4 NU10 L2 BD80");

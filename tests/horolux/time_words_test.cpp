@@ -1,49 +1,58 @@
 #include "horolux/clock_reading.h"
 #include "horolux/time_words.h"
+#include "time_at.h"
 
 #include <gtest/gtest.h>
 
 namespace horolux {
 namespace {
 
+using testing::at;
+
 struct WordsCase {
-    const char* time;
+    platform::ClockTime time;
     const char* words; // the line without its 16 trailing blanks
 };
 
-class TimeInWords : public testing::TestWithParam<WordsCase> {};
+class TimeInWords : public ::testing::TestWithParam<WordsCase> {};
 
 TEST_P(TimeInWords, LineOfRowOne) {
     const auto& c = GetParam();
-    const ClockReading r = readClock(c.time, "12-22-2026");
-    const std::string line = timeInWords(loadWordTables(), r.displayHour, r.minuteText, r.meridiem);
+    const ClockReading r = readClock(c.time);
+    const std::string line = timeInWords(loadWordTables(), r.displayHour, r.minute, r.meridiem);
     EXPECT_EQ(line, std::string(c.words) + std::string(16, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ExamplesOfTheClock, TimeInWords,
-    testing::Values(WordsCase{"00:00:00", "Twelve o'clock midnight"},
-                    WordsCase{"00:30:00", "Twelve thirty  AM"},
-                    WordsCase{"01:05:00", "One five AM"}, WordsCase{"09:00:00", "Nine o'clock AM"},
-                    WordsCase{"10:10:00", "Ten ten AM"}, WordsCase{"11:12:00", "Eleven twelve AM"},
-                    WordsCase{"12:00:00", "Twelve o'clock noon"},
-                    WordsCase{"12:01:00", "Twelve one PM"}, WordsCase{"13:15:00", "One fifteen PM"},
-                    WordsCase{"17:42:00", "Five forty two PM"},
-                    WordsCase{"20:20:00", "Eight twenty  PM"},
-                    WordsCase{"23:59:00", "Eleven fifty nine PM"}));
+INSTANTIATE_TEST_SUITE_P(ExamplesOfTheClock, TimeInWords,
+                         ::testing::Values(WordsCase{at(0, 0, 0), "Twelve o'clock midnight"},
+                                           WordsCase{at(0, 30, 0), "Twelve thirty  AM"},
+                                           WordsCase{at(1, 5, 0), "One five AM"},
+                                           WordsCase{at(9, 0, 0), "Nine o'clock AM"},
+                                           WordsCase{at(10, 10, 0), "Ten ten AM"},
+                                           WordsCase{at(11, 12, 0), "Eleven twelve AM"},
+                                           WordsCase{at(12, 0, 0), "Twelve o'clock noon"},
+                                           WordsCase{at(12, 1, 0), "Twelve one PM"},
+                                           WordsCase{at(13, 15, 0), "One fifteen PM"},
+                                           WordsCase{at(17, 42, 0), "Five forty two PM"},
+                                           WordsCase{at(20, 20, 0), "Eight twenty  PM"},
+                                           WordsCase{at(23, 59, 0), "Eleven fifty nine PM"}),
+                         testing::ByTime());
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgesOfTheTables, TimeInWords,
-    testing::Values(WordsCase{"09:05:30", "Nine five AM"}, WordsCase{"14:11:00", "Two eleven PM"},
-                    WordsCase{"15:19:00", "Three nineteen PM"},
-                    WordsCase{"16:40:00", "Four forty  PM"}, WordsCase{"18:50:00", "Six fifty  PM"},
-                    WordsCase{"13:00:00", "One o'clock PM"}, WordsCase{"00:01:00", "Twelve one AM"},
-                    WordsCase{"12:00:59", "Twelve o'clock noon"},
-                    WordsCase{"00:10:00", "Twelve ten AM"}));
+INSTANTIATE_TEST_SUITE_P(EdgesOfTheTables, TimeInWords,
+                         ::testing::Values(WordsCase{at(9, 5, 30), "Nine five AM"},
+                                           WordsCase{at(14, 11, 0), "Two eleven PM"},
+                                           WordsCase{at(15, 19, 0), "Three nineteen PM"},
+                                           WordsCase{at(16, 40, 0), "Four forty  PM"},
+                                           WordsCase{at(18, 50, 0), "Six fifty  PM"},
+                                           WordsCase{at(13, 0, 0), "One o'clock PM"},
+                                           WordsCase{at(0, 1, 0), "Twelve one AM"},
+                                           WordsCase{at(12, 0, 59), "Twelve o'clock noon"},
+                                           WordsCase{at(0, 10, 0), "Twelve ten AM"}),
+                         testing::ByTime());
 
 TEST(TimeInWords, LongestLineFitsTheFortyColumns) {
-    const ClockReading r = readClock("00:00:00", "12-22-2026");
-    EXPECT_EQ(timeInWords(loadWordTables(), r.displayHour, r.minuteText, r.meridiem).size(), 39u);
+    const ClockReading r = readClock(at(0, 0, 0));
+    EXPECT_EQ(timeInWords(loadWordTables(), r.displayHour, r.minute, r.meridiem).size(), 39u);
 }
 
 } // namespace
