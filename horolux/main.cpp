@@ -5,6 +5,7 @@
 #include "horolux/watched_clock.h"
 #include "platform/data_files.h"
 #include "platform/graphics/sdl_backend.h"
+#include "platform/program_arguments.h"
 #include "platform/real_clock.h"
 
 #include <chrono>
@@ -12,26 +13,11 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <string_view>
 
 namespace {
 
-constexpr const char* usage = "Usage: horolux [--help | --version]\n"
-                              "An analogue desk clock with chimes and a reminder alarm, in a "
-                              "window.\n"
-                              "  --help     show this text\n"
-                              "  --version  show the version\n";
-
-// The exit status for a command line other than none, or -1 when the clock is to run.
-int handleArguments(int argc, char** argv) {
-    if (argc <= 1) return -1;
-    const std::string_view first = argv[1];
-    if (argc == 2 && first == "--help") return std::fputs(usage, stdout), 0;
-    if (argc == 2 && first == "--version") return std::fputs("horolux 1.0\n", stdout), 0;
-    const bool known = first == "--help" || first == "--version";
-    std::fprintf(stderr, "horolux: unknown argument '%s'\n%s", known ? argv[2] : argv[1], usage);
-    return 2;
-}
+constexpr platform::ProgramInfo info{
+    "horolux", "1.0", "An analogue desk clock with chimes and a reminder alarm, in a window."};
 
 int runClock() {
     auto backend = platform::graphics::makeWindowBackend("horolux");
@@ -54,7 +40,9 @@ int runClock() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const int status = handleArguments(argc, argv); status >= 0) return status;
+    if (const auto parsed = platform::handleArguments(argc, argv, info); parsed.exit) {
+        return platform::reportArguments(*parsed.exit);
+    }
     // Only a real display will do: without one SDL would fall back to its invisible offscreen
     // driver and the clock would run unseen. A driver the user names is taken as it is.
     ::setenv("SDL_VIDEODRIVER", "x11,wayland,KMSDRM", 0);

@@ -2,9 +2,9 @@
 
 #include "platform/data_files.h"
 #include "platform/printer_destination.h"
+#include "platform/program_arguments.h"
 #include "platform/real_clock.h"
 #include "platform/screen_grid.h"
-#include "platform/terminal/program_arguments.h"
 #include "platform/terminal/signal_handlers.h"
 #include "platform/terminal/terminal_backend.h"
 #include "platform/terminal/terminal_restore.h"
@@ -57,10 +57,10 @@ SessionEnd runSession(const std::function<void(ConsoleServices&)>& body) {
 
 int runConsoleProgram(int argc, char** argv, const ProgramInfo& info,
                       const std::function<void(ConsoleServices&)>& body) {
-    if (auto outcome = terminal::handleArguments(argc, argv, info)) {
-        std::fputs(outcome->out.c_str(), stdout);
-        std::fputs(outcome->err.c_str(), stderr);
-        return outcome->status;
+    ProgramInfo shown = info;
+    if (shown.note == nullptr) shown.note = "Runs in a terminal of at least 80 x 25.";
+    if (const auto parsed = handleArguments(argc, argv, shown); parsed.exit) {
+        return reportArguments(*parsed.exit);
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "%s: needs a terminal (stdin and stdout must be a terminal)\n",

@@ -2,18 +2,14 @@
 // The entry of a terminal program: arguments, the terminal back end, the printer destination,
 // signals, and a terminal restored on every way out.
 #include "platform/console.h"
+#include "platform/program_arguments.h"
 
 #include <functional>
 
 namespace platform {
 
-struct ProgramInfo {
-    const char* name;    // "voltex"
-    const char* version; // "1.0"
-    const char* summary; // one line for --help
-};
-
-// Handles --help and --version (exit 0) and refuses other arguments (usage, exit 2); refuses to
+// Handles the command line (handleArguments; the help adds that the program runs in a
+// terminal) and exits when it says so; refuses to
 // run without a terminal on stdin and stdout (a message on stderr, exit 2); then runs body with
 // the terminal console and returns the exit status. ProgramExit, SIGINT, SIGTERM, SIGHUP and an
 // uncaught exception all restore the terminal first. The data folder is the program's own.
