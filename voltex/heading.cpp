@@ -47,7 +47,7 @@ void rangeEnd(shell::Shell& shell, float celsius, float emf) {
 
 } // namespace
 
-void showCalculationHeading(Voltex& voltex, shell::Shell& shell) {
+void showCalculationHeading(const Voltex& voltex, shell::Shell& shell) {
     const ThermocoupleType& type = voltex.current();
     const std::string title =
         shell.directionText() + " calculation for type " + type.letter + " thermocouples";
@@ -62,10 +62,10 @@ void showCalculationHeading(Voltex& voltex, shell::Shell& shell) {
     shell::echoNewLine(shell);
     shell::echoTab(shell, 6, 6);
     shell::echoText(shell, "Valid input range ");
-    voltex.emfAtLimits = emfLimits(type);
-    rangeEnd(shell, type.lowLimit, voltex.emfAtLimits.low);
+    const EmfLimits limits = emfLimits(type);
+    rangeEnd(shell, type.lowLimit, limits.low);
     shell::echoText(shell, ") to ");
-    rangeEnd(shell, type.highLimit, voltex.emfAtLimits.high);
+    rangeEnd(shell, type.highLimit, limits.high);
     shell::echoText(shell, ")");
     shell::echoNewLine(shell);
 }

@@ -6,16 +6,9 @@ namespace voltex {
 
 namespace {
 
-constexpr int typeS = 1;
-constexpr int typeR = 2;
-constexpr int typeK = 4;
-
-// Types S and R use a shifted and scaled argument in their two upper sub-ranges.
-float polynomialArgument(const ThermocoupleType& type, int subRange, float t) {
-    if (type.index != typeS && type.index != typeR) return t;
-    if (subRange == 3) return static_cast<float>((static_cast<double>(t) - 1365) / 300);
-    if (subRange == 4) return static_cast<float>((static_cast<double>(t) - 1715) / 50);
-    return t;
+float polynomialArgument(const PolynomialArgument& argument, float t) {
+    if (argument.shift == 0 && argument.scale == 1) return t;
+    return static_cast<float>((static_cast<double>(t) - argument.shift) / argument.scale);
 }
 
 double polynomial(const CoefficientSet& set, float argument) {
@@ -35,23 +28,23 @@ SubRangeChoice selectSubRange(const ThermocoupleType& type, float t) {
     SubRangeChoice choice;
     choice.subRange = 4;
     for (int j = 3; j >= 1; --j)
-        if (type.subRangeBounds[j - 1] >= t) choice.subRange = j;
+        if (type.subRanges[j - 1].upperBound >= t) choice.subRange = j;
     choice.outOfRange = t < type.lowLimit || t > type.highLimit;
     return choice;
 }
 
-double typeKExtraTerm(float t) {
-    const double ratio = (static_cast<double>(t) - 127) / 65;
-    double a = -0.5 * (ratio * ratio);
+double exponentialTerm(const ExponentialTerm& term, float t) {
+    const double ratio = (static_cast<double>(t) - term.centre) / term.scale;
+    double a = term.factor * (ratio * ratio);
     if (a > 88) a = 88;
     if (a < -88) a = -88;
-    return std::exp(a) * 0.000125;
+    return std::exp(a) * term.amplitude;
 }
 
 double emfFromTemperature(const ThermocoupleType& type, float t) {
-    const int subRange = selectSubRange(type, t).subRange;
-    double e = polynomial(type.sets[subRange - 1], polynomialArgument(type, subRange, t));
-    if (type.index == typeK && subRange == 2) e = e + typeKExtraTerm(t);
+    const SubRange& subRange = type.subRanges[selectSubRange(type, t).subRange - 1];
+    double e = polynomial(subRange.coefficients, polynomialArgument(subRange.argument, t));
+    if (subRange.extra.amplitude != 0) e = e + exponentialTerm(subRange.extra, t);
     return e;
 }
 

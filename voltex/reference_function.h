@@ -12,11 +12,10 @@ struct SubRangeChoice {
 
 SubRangeChoice selectSubRange(const ThermocoupleType& type, float t);
 
-// The polynomial of t's sub-range, plus typeKExtraTerm for type K above 0 degrees.
+// The polynomial of t's sub-range, plus the sub-range's exponential term if it has one.
 double emfFromTemperature(const ThermocoupleType& type, float t);
 
-// 125 microvolts times e^a, a = -0.5 * ((t - 127) / 65)^2 limited to [-88, 88].
-double typeKExtraTerm(float t);
+double exponentialTerm(const ExponentialTerm& term, float t);
 
 // The EMF at the type's two limits, as the inverse direction and the heading keep them.
 struct EmfLimits {

@@ -27,7 +27,7 @@ void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x) {
 
 void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x) {
     const ThermocoupleType& type = voltex.current();
-    const EmfLimits limits = voltex.emfAtLimits;
+    const EmfLimits limits = emfLimits(type);
     const float margin = inverseSlope(type, limits).margin;
     shell::tabToInputField(shell);
     shell::printEngineeringField(shell, x);

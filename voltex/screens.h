@@ -12,9 +12,9 @@ void drawTitleBanner(shell::Shell& shell);
 void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key);
 void showTypePanel(const Voltex& voltex, shell::Shell& shell); // rows 17 to 19
 
-// Clears the screen, writes the heading with the valid input range (and prints it with hard
-// copy on), and sets voltex.emfAtLimits for the current type.
-void showCalculationHeading(Voltex& voltex, shell::Shell& shell);
+// Clears the screen and writes the heading with the valid input range (and prints it with hard
+// copy on).
+void showCalculationHeading(const Voltex& voltex, shell::Shell& shell);
 
 // One result line each: a temperature in the selected scale, or an EMF in volts.
 void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x);

@@ -74,8 +74,6 @@ void runVoltex(platform::ConsoleServices& console) {
     console.moveCursor(4, 1);
     console.printText("Reading constants");
     console.present();
-    voltex.types = loadReferenceTables();
-    voltex.currentType = startingType;
     shell.state = shell::ShellState{};
     shell::runMainMenu(shell);
 }

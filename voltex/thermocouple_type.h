@@ -1,7 +1,9 @@
 #pragma once
-// One thermocouple type of BS 4937: letter, alloys, range, sub-range bounds and the
-// coefficients of its reference function (temperature to EMF).
+// One thermocouple type as a row of a reference table: letter, alloys, range, and per sub-range
+// its upper bound, the argument of its polynomial, the polynomial's coefficients and any extra
+// exponential term. A reference standard is a table of these rows, one per type.
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace voltex {
@@ -10,6 +12,9 @@ constexpr int typeCount = 8;     // indexes 1..8: S, R, J, K, T, E, B, N
 constexpr int subRangeCount = 4; // sub-ranges 1..4
 constexpr int coefficientCount = 15;
 
+// The bound value that marks a sub-range as not used.
+constexpr float noFurtherSubRange = 9999e9F;
+
 // c0..c14 in microvolts per power of the polynomial's argument.
 struct CoefficientSet {
     std::array<double, coefficientCount> c{};
@@ -17,16 +22,41 @@ struct CoefficientSet {
     int used = 0;                                 // c[used..14] are all 0
 };
 
+// The polynomial's argument: (t - shift) / scale, computed in double and held as a float; with
+// no shift and a scale of 1 it is t itself.
+struct PolynomialArgument {
+    double shift = 0;
+    double scale = 1;
+};
+
+// amplitude * e^a, a = factor * ((t - centre) / scale)^2 limited to [-88, 88]; an amplitude of 0
+// means no term.
+struct ExponentialTerm {
+    double amplitude = 0; // volts
+    double factor = 0;
+    double centre = 0; // degrees Celsius
+    double scale = 1;  // degrees Celsius
+};
+
+struct SubRange {
+    float upperBound = noFurtherSubRange; // inclusive; the last sub-range takes all above
+    PolynomialArgument argument;
+    CoefficientSet coefficients;
+    ExponentialTerm extra;
+};
+
 struct ThermocoupleType {
-    int index = 0; // 1..8, also its part number of BS 4937
+    int index = 0; // 1..8, also its part number of the standard
     std::string letter;
     std::string alloys;
-    float lowLimit = 0;                    // degrees Celsius
-    float highLimit = 0;                   // degrees Celsius
-    std::array<float, 3> subRangeBounds{}; // inclusive upper bounds of sub-ranges 1..3
-    std::array<CoefficientSet, subRangeCount> sets{};
+    float lowLimit = 0;  // degrees Celsius
+    float highLimit = 0; // degrees Celsius
+    std::array<SubRange, subRangeCount> subRanges{};
 };
 
 using ThermocoupleTypes = std::array<ThermocoupleType, typeCount>; // [index - 1]
+
+// A coefficient set from its microvolt figures c0, c1, ...; what is not written is 0.
+CoefficientSet coefficientsInMicrovolts(std::initializer_list<double> microvolts);
 
 } // namespace voltex

@@ -27,7 +27,7 @@ void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key
     if (key == keys::extended(keys::Right)) type = type == typeCount ? 1 : type + 1;
     if (key.size() == 1) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-        for (const ThermocoupleType& t : voltex.types)
+        for (const ThermocoupleType& t : voltex.types())
             if (t.letter[0] == letter) type = t.index;
     }
     showTypePanel(voltex, shell);

@@ -1,6 +1,5 @@
 #pragma once
-// The thermocouple calculator's own state: the reference tables, the selected type and the EMF
-// at its limits as the last heading computed them.
+// The thermocouple calculator's own state: the reference table in use and the selected type.
 #include "voltex/reference_data.h"
 #include "voltex/reference_function.h"
 
@@ -9,11 +8,11 @@ namespace voltex {
 constexpr int startingType = 4; // type K
 
 struct Voltex {
-    ThermocoupleTypes types = loadReferenceTables();
+    const ThermocoupleTypes* table = &ipts68Types();
     int currentType = startingType; // 1..8
-    EmfLimits emfAtLimits;          // of currentType, set by every calculation heading
 
-    const ThermocoupleType& current() const { return types.at(currentType - 1); }
+    const ThermocoupleTypes& types() const { return *table; }
+    const ThermocoupleType& current() const { return types().at(currentType - 1); }
 };
 
 } // namespace voltex

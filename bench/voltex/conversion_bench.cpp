@@ -12,8 +12,7 @@ namespace {
 constexpr int valueCount = 100000;
 
 const voltex::ThermocoupleType& typeK() {
-    static const voltex::ThermocoupleTypes types = voltex::loadReferenceTables();
-    return types[3];
+    return voltex::ipts68Types()[3];
 }
 
 std::vector<float> temperatures() {

@@ -181,7 +181,7 @@ constexpr int pointsPerType = 24;
 
 // Calls check(reference, type, t) at evenly spread whole-degree temperatures of every type.
 template <typename Check> void forEachPoint(Check check) {
-    const ThermocoupleTypes types = loadReferenceTables();
+    const ThermocoupleTypes& types = ipts68Types();
     for (const Reference& ref : references()) {
         const ThermocoupleType& type = types[std::string("SRJKTEBN").find(ref.letter)];
         for (int i = 0; i <= pointsPerType; ++i)

@@ -1,81 +1,96 @@
-// The reference data items sit at the positions their numbering gives, with the digits given.
+// The reference table: each type's row holds its published figures in the right places, the
+// unused sub-ranges are empty, and the extra parts (shifted arguments, type K's exponential
+// term) sit only on the rows that have them.
 #include "voltex/reference_data.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace voltex {
 namespace {
 
-int coefficientItem(int type, int subRange, int k) {
-    return 60 * (type - 1) + 15 * (subRange - 1) + k;
-}
-int limitItem(int type, bool high) {
-    return firstLimitItem + 2 * (type - 1) + (high ? 1 : 0);
-}
-int boundItem(int type, int bound) {
-    return firstBoundItem + 3 * (type - 1) + (bound - 1);
+const ThermocoupleType& row(char letter) {
+    for (const ThermocoupleType& t : ipts68Types())
+        if (t.letter[0] == letter) return t;
+    throw std::invalid_argument("no such type");
 }
 
-struct ItemCase {
-    int item;
-    double value;
+struct CoefficientCase {
+    char letter;
+    int subRange; // 1..4
+    int k;
+    double microvolts;
 };
 
-TEST(ReferenceData, ItemsSitAtTheirNumbers) {
-    const ItemCase cases[] = {
-        {0, 0},                                         // S, sub-range 1, c0
-        {15, -298.245},                                 // S, sub-range 2, c0
-        {121, 5.0372753027e1},                          // J, sub-range 1, c1
-        {254, 7.9795893156e-28},                        // T, sub-range 1, c14
-        {coefficientItem(4, 2, 0), -1.8533063273e1},    // K, sub-range 2, c0
-        {coefficientItem(4, 1, 10), -1.1382797374e-20}, // K, sub-range 1, c10
-        {coefficientItem(2, 4, 3), -2.786},             // R, sub-range 4, c3
-        {coefficientItem(7, 1, 8), 1.3299505137e-22},   // B, c8
-        {coefficientItem(8, 2, 9), 1.9557197559e-23},   // N, sub-range 2, c9
-        {coefficientItem(6, 1, 13), -4.3671808488e-26}, // E, sub-range 1, c13
-        {coefficientItem(3, 2, 0), 2.9721751778e5},     // J, sub-range 2, c0
-        {480, -50},
-        {limitItem(1, true), 1767.6},
-        {limitItem(7, false), 0},
-        {limitItem(8, true), 1300},
-        {boundItem(1, 1), 630.74},
-        {boundItem(3, 1), 760},
-        {519, 9999e9},
+TEST(ReferenceTable, CoefficientsSitInTheirSubRangeAndPower) {
+    const CoefficientCase cases[] = {
+        {'S', 1, 0, 0},
+        {'S', 2, 0, -298.245},
+        {'J', 1, 1, 5.0372753027e1},
+        {'T', 1, 14, 7.9795893156e-28},
+        {'K', 2, 0, -1.8533063273e1},
+        {'K', 1, 10, -1.1382797374e-20},
+        {'R', 4, 3, -2.786},
+        {'B', 1, 8, 1.3299505137e-22},
+        {'N', 2, 9, 1.9557197559e-23},
+        {'E', 1, 13, -4.3671808488e-26},
+        {'J', 2, 0, 2.9721751778e5},
     };
-    const auto& items = referenceDataItems();
-    for (const ItemCase& c : cases) EXPECT_EQ(items.at(c.item), c.value) << "item " << c.item;
-}
-
-TEST(ReferenceData, UnusedSubRangesAreZero) {
-    const auto& items = referenceDataItems();
-    // Type B uses sub-range 1 only; types J and K sub-ranges 1 and 2.
-    for (int k = 0; k < 15; ++k) {
-        for (int s = 2; s <= 4; ++s) EXPECT_EQ(items[coefficientItem(7, s, k)], 0);
-        for (int s = 3; s <= 4; ++s) EXPECT_EQ(items[coefficientItem(3, s, k)], 0);
-        for (int s = 3; s <= 4; ++s) EXPECT_EQ(items[coefficientItem(4, s, k)], 0);
+    for (const CoefficientCase& c : cases) {
+        const CoefficientSet& set = row(c.letter).subRanges.at(c.subRange - 1).coefficients;
+        EXPECT_EQ(set.c.at(c.k), c.microvolts) << c.letter << c.subRange << " c" << c.k;
+        EXPECT_EQ(set.volts.at(c.k), 1e-6 * c.microvolts) << c.letter << c.subRange << " c" << c.k;
     }
-    EXPECT_EQ(items[coefficientItem(4, 1, 11)], 0); // K sub-range 1 ends at c10
 }
 
-TEST(ReferenceData, LoadedTablesHoldFloatsOfTheLimitsAndBounds) {
-    const ThermocoupleTypes types = loadReferenceTables();
-    const ThermocoupleType& s = types[0];
-    EXPECT_EQ(s.letter, "S");
-    EXPECT_EQ(s.index, 1);
+TEST(ReferenceTable, UnusedSubRangesAndPowersAreEmpty) {
+    for (int s = 2; s <= 4; ++s) EXPECT_EQ(row('B').subRanges[s - 1].coefficients.used, 0);
+    for (char letter : {'J', 'K', 'T', 'E', 'N'})
+        for (int s = 3; s <= 4; ++s) {
+            EXPECT_EQ(row(letter).subRanges[s - 1].coefficients.used, 0) << letter << s;
+            EXPECT_EQ(row(letter).subRanges[s - 1].upperBound, noFurtherSubRange) << letter << s;
+        }
+    EXPECT_EQ(row('K').subRanges[0].coefficients.used, 11); // ends at c10
+    EXPECT_EQ(row('T').subRanges[0].coefficients.used, 15); // uses c1 to c14
+    EXPECT_EQ(row('K').subRanges[0].coefficients.c[11], 0);
+}
+
+TEST(ReferenceTable, LimitsAndBoundsAreTheNearestFloats) {
+    const ThermocoupleType& s = row('S');
+    EXPECT_EQ(s.lowLimit, -50.0F);
     EXPECT_EQ(s.highLimit, 1767.6F);
-    EXPECT_EQ(s.subRangeBounds[0], 630.74F);
-    EXPECT_EQ(s.subRangeBounds[1], 1064.43F);
-    const ThermocoupleType& b = types[6];
-    EXPECT_EQ(b.alloys, "platinum - 30% rhodium / platinum - 6% rhodium");
-    for (float bound : b.subRangeBounds) EXPECT_EQ(bound, noFurtherSubRange);
-    EXPECT_EQ(types[3].alloys, "nickel - chromium / nickel - aluminium");
-    EXPECT_EQ(types[4].sets[0].used, 15); // type T, sub-range 1 uses c1 to c14
-    EXPECT_EQ(types[4].sets[0].c[14], 7.9795893156e-28);
+    EXPECT_EQ(s.subRanges[0].upperBound, 630.74F);
+    EXPECT_EQ(s.subRanges[1].upperBound, 1064.43F);
+    EXPECT_EQ(s.subRanges[2].upperBound, 1665.0F);
+    EXPECT_EQ(row('J').subRanges[0].upperBound, 760.0F);
+    EXPECT_EQ(row('B').lowLimit, 0.0F);
+    EXPECT_EQ(row('N').highLimit, 1300.0F);
+    for (const SubRange& range : row('B').subRanges) EXPECT_EQ(range.upperBound, noFurtherSubRange);
+}
+
+TEST(ReferenceTable, RowsAreInPartOrderWithTheirTexts) {
     const char* letters = "SRJKTEBN";
     for (int i = 0; i < typeCount; ++i) {
-        EXPECT_EQ(types[i].letter, std::string(1, letters[i]));
-        EXPECT_EQ(types[i].index, i + 1);
+        EXPECT_EQ(ipts68Types()[i].letter, std::string(1, letters[i]));
+        EXPECT_EQ(ipts68Types()[i].index, i + 1);
     }
+    EXPECT_EQ(row('B').alloys, "platinum - 30% rhodium / platinum - 6% rhodium");
+    EXPECT_EQ(row('K').alloys, "nickel - chromium / nickel - aluminium");
+}
+
+TEST(ReferenceTable, OnlySAndRShiftTheArgumentAndOnlyKHasAnExtraTerm) {
+    for (const ThermocoupleType& t : ipts68Types())
+        for (int s = 0; s < subRangeCount; ++s) {
+            const SubRange& range = t.subRanges[s];
+            const bool shifted = (t.letter == "S" || t.letter == "R") && s >= 2;
+            EXPECT_EQ(range.argument.shift != 0, shifted) << t.letter << s + 1;
+            EXPECT_EQ(range.extra.amplitude != 0, t.letter == "K" && s == 1) << t.letter << s + 1;
+        }
+    EXPECT_EQ(row('R').subRanges[2].argument.shift, 1365);
+    EXPECT_EQ(row('R').subRanges[2].argument.scale, 300);
+    EXPECT_EQ(row('S').subRanges[3].argument.shift, 1715);
+    EXPECT_EQ(row('S').subRanges[3].argument.scale, 50);
 }
 
 } // namespace

@@ -13,6 +13,11 @@ namespace {
 using test::type;
 const ThermocoupleTypes& types = test::loadedTypes();
 
+// Type K's exponential term, which only its second sub-range carries.
+double typeKExtraTerm(float t) {
+    return exponentialTerm(type('K').subRanges[1].extra, t);
+}
+
 struct SubRangeCase {
     char letter;
     float t;
@@ -50,10 +55,11 @@ TEST(EmfFromTemperature, TypeKIsContinuousAtZero) {
     // c0 of sub-range 2 and the extra term nearly cancel just above 0 degrees.
     const double justAbove = emfFromTemperature(type('K'), 1e-4F);
     EXPECT_NEAR(justAbove, 3.9475e-5 * 1e-4, 2e-10);
-    EXPECT_NEAR(typeKExtraTerm(0), 125e-6 * std::exp(-0.5 * std::pow(127.0 / 65, 2)), 1e-18);
+    EXPECT_NEAR(typeKExtraTerm(0.0F), 125e-6 * std::exp(-0.5 * std::pow(127.0 / 65, 2)), 1e-18);
 }
 
 TEST(EmfFromTemperature, TypeKExtraTermExponentIsLimited) {
+    EXPECT_EQ(typeKExtraTerm(-1e30F), std::exp(-88.0) * 0.000125);
     // Above about 989 degrees the exponent is held at -88.
     EXPECT_EQ(typeKExtraTerm(1200), std::exp(-88.0) * 0.000125);
     EXPECT_EQ(typeKExtraTerm(127), 0.000125);

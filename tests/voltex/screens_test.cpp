@@ -104,8 +104,6 @@ TEST(Heading, TypeKCelsius) {
                                          "+1,372.00C ( +54.875mV)");
     EXPECT_EQ(h.headless.grid.at(3, 6).fg, 7);
     EXPECT_FALSE(h.headless.console.cursor().visible);
-    EXPECT_EQ(h.voltex.emfAtLimits.low,
-              static_cast<float>(emfFromTemperature(h.voltex.current(), -270)));
 }
 
 TEST(Heading, TypeBLowEndHasNoPrefix) {

@@ -1,5 +1,5 @@
 #pragma once
-// The loaded reference tables and a type by its letter, for the maths tests.
+// The reference table and a type by its letter, for the maths tests.
 #include "voltex/reference_data.h"
 
 #include <stdexcept>
@@ -7,8 +7,7 @@
 namespace voltex::test {
 
 inline const ThermocoupleTypes& loadedTypes() {
-    static const ThermocoupleTypes types = loadReferenceTables();
-    return types;
+    return ipts68Types();
 }
 
 inline const ThermocoupleType& type(char letter) {

@@ -16,7 +16,7 @@ struct VoltexHarness {
 
     // Selects a type by its letter.
     void selectType(char letter) {
-        for (const ThermocoupleType& t : voltex.types)
+        for (const ThermocoupleType& t : voltex.types())
             if (t.letter[0] == letter) voltex.currentType = t.index;
     }
 
