@@ -28,7 +28,8 @@ void calculateFromTemperature(shell::Shell& shell, const PrtModel& model, double
 void calculateFromResistance(shell::Shell& shell, const PrtModel& model, double x) {
     shell::tabToInputField(shell);
     shell::printEngineeringField(shell, x);
-    const RangeCheck check = checkRange(x, model.resistanceAtLowest, model.resistanceAtHighest);
+    const ResistanceLimits limits = resistanceLimits(model);
+    const RangeCheck check = checkRange(x, limits.lowest, limits.highest);
     const InverseResult inverse =
         check == RangeCheck::Invalid ? InverseResult{} : temperatureFromResistance(model, x);
     if (!inverse.converged) {

@@ -7,8 +7,7 @@ namespace ohmtrak {
 
 // x is a temperature in the selected scale; prints it and the resistance.
 void calculateFromTemperature(shell::Shell& shell, const PrtModel& model, double x);
-// x is a resistance in ohms; prints it and the temperature. Needs the limits that
-// showPrtHeading set at the start of the calculation.
+// x is a resistance in ohms; prints it and the temperature.
 void calculateFromResistance(shell::Shell& shell, const PrtModel& model, double x);
 
 } // namespace ohmtrak

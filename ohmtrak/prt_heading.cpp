@@ -56,29 +56,26 @@ void printTitleBlock(shell::Shell& shell, const PrtModel& model) {
 }
 
 // One end of the range: the temperature in the selected scale and its resistance.
-double writeRangeEnd(shell::Shell& shell, const PrtModel& model, float t) {
-    const double r = resistanceFromTemperature(model, t);
+void writeRangeEnd(shell::Shell& shell, const PrtModel& model, float t) {
     shell::printTemperatureField(shell, shell::celsiusToScale(shell, t));
     shell::echoText(shell, " (");
-    shell::printEngineeringField(shell, r);
+    shell::printEngineeringField(shell, resistanceFromTemperature(model, t));
     shell::echoText(shell, ")");
     shell::echoNewLine(shell);
-    return r;
 }
 
 } // namespace
 
-void showPrtHeading(shell::Shell& shell, PrtModel& model) {
+void showPrtHeading(shell::Shell& shell, const PrtModel& model) {
     writeTitleBlock(shell, model);
     if (shell.hardCopyOn()) printTitleBlock(shell, model);
     shell::echoNewLine(shell);
     shell::echoTab(shell, headingColumn, headingColumn);
     shell::echoText(shell, texts::validInputRange);
-    model.resistanceAtLowest = shell::toFloat(writeRangeEnd(shell, model, model.lowestTemperature));
+    writeRangeEnd(shell, model, model.lowestTemperature);
     shell::echoTab(shell, headingColumn, headingColumn);
     shell::echoText(shell, "to");
-    model.resistanceAtHighest =
-        shell::toFloat(writeRangeEnd(shell, model, model.highestTemperature));
+    writeRangeEnd(shell, model, model.highestTemperature);
 }
 
 } // namespace ohmtrak

@@ -8,11 +8,17 @@ namespace ohmtrak {
 
 double resistanceFromTemperature(const PrtModel& model, float t) {
     const double td = t;
-    const double c = td > 0 ? 0.0 : static_cast<double>(model.coefficientC);
-    double sum = model.coefficientA * td + 1.0;
-    sum = sum + model.coefficientB * std::pow(td, 2);
+    const CoefficientSet& set = model.coefficients;
+    const double c = td > 0 ? 0.0 : static_cast<double>(set.c);
+    double sum = set.a * td + 1.0;
+    sum = sum + set.b * std::pow(td, 2);
     sum = sum + c * (td - 100) * std::pow(td, 3);
     return model.nominalResistance * sum;
+}
+
+ResistanceLimits resistanceLimits(const PrtModel& model) {
+    return {shell::toFloat(resistanceFromTemperature(model, model.lowestTemperature)),
+            shell::toFloat(resistanceFromTemperature(model, model.highestTemperature))};
 }
 
 namespace {
@@ -24,7 +30,7 @@ bool withinTolerance(double resistance, double r) {
 } // namespace
 
 InverseResult temperatureFromResistance(const PrtModel& model, double r) {
-    const double slope = static_cast<double>(model.coefficientA) * model.nominalResistance;
+    const double slope = static_cast<double>(model.coefficients.a) * model.nominalResistance;
     InverseResult result;
     if (r == 0 || slope == 0 || !std::isfinite(r) || !std::isfinite(slope)) return result;
     float t = 0;

@@ -1,22 +1,26 @@
 #pragma once
 // The platinum resistance thermometer: the Callendar-Van Dusen equation scaled by the nominal
 // resistance at 0 degrees Celsius, and its inverse by a fixed-slope iteration.
+#include "ohmtrak/coefficient_sets.h"
+
 namespace ohmtrak {
 
 struct PrtModel {
-    float coefficientA = 3.90802e-3f;  // 1/degC
-    float coefficientB = -5.802e-7f;   // 1/degC^2
-    float coefficientC = -4.2735e-12f; // 1/degC^4, only at or below 0 degC
-    float nominalResistance = 100;     // ohms at 0 degC (a Pt100)
-    float lowestTemperature = -200;    // degC
-    float highestTemperature = 850;    // degC
-    // The resistances at the two temperature limits, set by the heading of every calculation.
-    float resistanceAtLowest = 0;
-    float resistanceAtHighest = 0;
+    CoefficientSet coefficients = ownCoefficientSet();
+    float nominalResistance = 100;  // ohms at 0 degC (a Pt100)
+    float lowestTemperature = -200; // degC
+    float highestTemperature = 850; // degC
 };
 
 // R(t) = R0 * (1 + A*t + B*t^2 + C*(t - 100)*t^3), in double precision, C only for t <= 0.
 double resistanceFromTemperature(const PrtModel& model, float t);
+
+// The resistances at the two temperature limits, as the nearest floats (an infinity beyond).
+struct ResistanceLimits {
+    float lowest = 0;
+    float highest = 0;
+};
+ResistanceLimits resistanceLimits(const PrtModel& model);
 
 struct InverseResult {
     float temperature = 0; // degC

@@ -156,6 +156,16 @@ TEST_F(OhmtrakTest, AHugeNominalResistanceGivesLinesForEveryInput) {
     EXPECT_EQ(std::count(paper.begin(), paper.end(), '\n'), 9) << "one line on paper for each";
 }
 
+TEST_F(OhmtrakTest, ResistanceRangeFollowsTheModelWithoutANewHeading) {
+    // The heading was drawn for a Pt100; a Pt1000's 2000 ohms is inside its own range.
+    showPrtHeading(shell, model);
+    model.nominalResistance = 1000;
+    hc.console.moveCursor(8, 1);
+    calculateFromResistance(shell, model, 2000);
+    EXPECT_EQ(hc.row(8).find(invalid), std::string::npos) << hc.row(8);
+    EXPECT_EQ(textFrom(8, 50), "  +266.42 Celsius");
+}
+
 TEST_F(OhmtrakTest, WarningAndInvalidInputBlinkOnTheScreen) {
     showPrtHeading(shell, model);
     calculateFromTemperature(shell, model, 851);

@@ -1,5 +1,5 @@
 // The heading of a calculation: its lines on screen and paper, the range on every scale, and
-// the resistance limits it leaves for the range test.
+// the resistances at the ends of the range.
 #include "ohmtrak/prt_heading.h"
 #include "ohmtrak_fixture.h"
 
@@ -62,23 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleRange{3, "Valid input range   +73.15 Kelvin", "to+1,123.15 Kelvin"},
                       ScaleRange{4, "Valid input range  -160.00 Reaumer", "to  +680.00 Reaumer"}));
 
-TEST_F(PrtHeading, SetsTheResistanceLimits) {
-    showPrtHeading(shell, model);
-    EXPECT_NEAR(model.resistanceAtLowest, 18.49316f, 1e-4);
-    EXPECT_NEAR(model.resistanceAtHighest, 390.26225f, 1e-4);
-    model.nominalResistance = 0;
-    showPrtHeading(shell, model);
-    EXPECT_EQ(model.resistanceAtLowest, 0.0f);
-    EXPECT_EQ(model.resistanceAtHighest, 0.0f);
-}
-
 TEST_F(PrtHeading, Pt1000ShowsOhmsAtTheLowEndAndKiloOhmsAtTheHighEnd) {
     model.nominalResistance = 1000;
     showPrtHeading(shell, model);
     EXPECT_EQ(textFrom(3, 6), "%+1000.000" + ohmSign + " platinum resistance thermometers.");
     EXPECT_EQ(textFrom(6, 6), "Valid input range  -200.00 Celsius (+184.932 " + ohmSign + ")");
     EXPECT_EQ(textFrom(7, 6), "to  +850.00 Celsius (  +3.903 k" + ohmSign + ")");
-    EXPECT_NEAR(model.resistanceAtHighest, 3902.6225f, 1e-3);
 }
 
 TEST_F(PrtHeading, ResistancesFrom1e15AreShownWithTheExaPrefix) {
@@ -102,13 +91,6 @@ TEST_F(PrtHeading, HardCopyStartsTheFirstTwoLinesInColumnOne) {
                                      ")\n"
                                      "     to  +850.00 Celsius (+390.262 " +
                                      ohmSign + ")\n");
-}
-
-TEST_F(PrtHeading, AHugeNominalResistanceLeavesAnInfiniteUpperLimit) {
-    model.nominalResistance = 3e38f;
-    showPrtHeading(shell, model);
-    EXPECT_EQ(model.resistanceAtHighest, std::numeric_limits<float>::infinity());
-    EXPECT_GT(model.resistanceAtLowest, 5e37f);
 }
 
 } // namespace

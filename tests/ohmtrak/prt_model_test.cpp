@@ -57,7 +57,7 @@ TEST(ResistanceFromTemperature, BelowAboutMinus242TheResistanceTurnsNegative) {
 
 TEST(ResistanceFromTemperature, CoefficientCActsOnlyAtOrBelowZero) {
     PrtModel withoutC;
-    withoutC.coefficientC = 0;
+    withoutC.coefficients.c = 0;
     const PrtModel model;
     EXPECT_EQ(resistanceFromTemperature(model, 300.0f),
               resistanceFromTemperature(withoutC, 300.0f));
@@ -72,6 +72,30 @@ TEST(ResistanceFromTemperature, ScalesInProportionToTheNominalResistance) {
         const double r100 = resistanceFromTemperature(pt100, t);
         EXPECT_NEAR(resistanceFromTemperature(pt1000, t), 10 * r100, 1e-12 * std::abs(r100) + 1e-12)
             << t;
+    }
+}
+
+struct LimitsCase {
+    float nominal;
+    float lowest;
+    float highest;
+    float tolerance;
+};
+
+// The limits follow the nominal resistance; beyond the float range the upper one is infinite.
+TEST(ResistanceLimits, AreTheResistancesAtTheTemperatureLimits) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const LimitsCase cases[] = {{100, 18.49316f, 390.26225f, 1e-4f},
+                                {1000, 184.9316f, 3902.6225f, 1e-3f},
+                                {0, 0, 0, 0},
+                                {3e38f, 5.548e37f, inf, 1e34f}};
+    for (const LimitsCase& c : cases) {
+        const ResistanceLimits limits = resistanceLimits(modelWithNominal(c.nominal));
+        EXPECT_NEAR(limits.lowest, c.lowest, c.tolerance) << c.nominal;
+        if (c.highest == inf)
+            EXPECT_EQ(limits.highest, inf);
+        else
+            EXPECT_NEAR(limits.highest, c.highest, c.tolerance) << c.nominal;
     }
 }
 
