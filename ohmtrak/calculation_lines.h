@@ -1,5 +1,5 @@
 #pragma once
-// The two calculation hooks: one result line per value, in the current direction.
+// The two calculation lines: one result line per value, in the current direction.
 #include "ohmtrak/prt_model.h"
 #include "shell/shell.h"
 

@@ -1,8 +1,5 @@
 #include "ohmtrak/profile.h"
 
-#include "ohmtrak/calculation_lines.h"
-#include "ohmtrak/main_screen.h"
-#include "ohmtrak/prt_heading.h"
 #include "ohmtrak/texts.h"
 
 namespace ohmtrak {
@@ -36,28 +33,12 @@ void fillLayout(shell::CalculatorProfile& profile) {
     profile.displayPrefixCount = 11;
 }
 
-void fillHooks(shell::CalculatorProfile& profile, PrtModel& model) {
-    profile.drawTitleBanner = drawTitleBanner;
-    profile.drawProgramStatus = [&model](shell::Shell& s) { drawProgramStatus(s, model); };
-    profile.handleProgramOption = [&model](shell::Shell& s, const platform::Key& key) {
-        changeNominalResistance(s, model, key);
-    };
-    profile.showHeading = [&model](shell::Shell& s) { showPrtHeading(s, model); };
-    profile.calculateFromTemperature = [&model](shell::Shell& s, double x) {
-        calculateFromTemperature(s, model, x);
-    };
-    profile.calculateToTemperature = [&model](shell::Shell& s, double x) {
-        calculateFromResistance(s, model, x);
-    };
-}
-
 } // namespace
 
-shell::CalculatorProfile makeProfile(PrtModel& model) {
+shell::CalculatorProfile makeProfile() {
     shell::CalculatorProfile profile;
     fillTexts(profile);
     fillLayout(profile);
-    fillHooks(profile, model);
     return profile;
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-// ohmtrak's calculator profile: its texts, layout and the hooks into its model and screens.
-#include "ohmtrak/prt_model.h"
+// ohmtrak's calculator profile: its texts, layout, and entry and display choices.
 #include "shell/calculator_profile.h"
 
 namespace ohmtrak {
 
-// The hooks keep a reference to model, which must outlive the profile.
-shell::CalculatorProfile makeProfile(PrtModel& model);
+shell::CalculatorProfile makeProfile();
 
 } // namespace ohmtrak

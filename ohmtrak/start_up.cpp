@@ -1,5 +1,6 @@
 #include "ohmtrak/start_up.h"
 
+#include "ohmtrak/ohmtrak_calculator.h"
 #include "ohmtrak/profile.h"
 #include "shell/hard_copy.h"
 #include "shell/main_menu.h"
@@ -7,8 +8,8 @@
 namespace ohmtrak {
 
 void runOhmtrak(platform::ConsoleServices& console) {
-    PrtModel model; // a Pt100 with the standard coefficients and range
-    shell::Shell shell(console, makeProfile(model));
+    OhmtrakCalculator calculator;
+    shell::Shell shell(console, calculator, makeProfile());
     shell::registerErrorHandler(shell);
     console.setColour(7, 0);
     shell::runMainMenu(shell);

@@ -1,4 +1,4 @@
-// Manual and automatic block calculations: headings, entry, and one hook call per value.
+// Manual and automatic block calculations: headings, entry, and one program call per value.
 #include "shell/calculations.h"
 
 #include "shell/main_menu.h"
@@ -21,9 +21,9 @@ enum class TableKind { Manual, Block };
 
 void calculate(Shell& shell, double value) {
     if (shell.state.direction == CalculationDirection::FromTemperature)
-        shell.profile.calculateFromTemperature(shell, value);
+        shell.calculator.calculateFromTemperature(shell, value);
     else
-        shell.profile.calculateToTemperature(shell, value);
+        shell.calculator.calculateToTemperature(shell, value);
 }
 
 void showColumnHeadings(Shell& shell, TableKind kind) {
@@ -112,7 +112,7 @@ void waitForEsc(Shell& shell) {
 bool runManualCalculation(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, "Manual input");
     if (key != keys::character(keys::Return)) return false;
-    shell.profile.showHeading(shell);
+    shell.calculator.showHeading(shell);
     showEntryPrompt(shell);
     showColumnHeadings(shell, TableKind::Manual);
     for (;;) {
@@ -154,7 +154,7 @@ void runBlockTable(Shell& shell, const BlockParameters& b) {
 bool runBlockCalculation(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, "Automatic block input");
     if (key != keys::character(keys::Return)) return false;
-    shell.profile.showHeading(shell);
+    shell.calculator.showHeading(shell);
     const BlockParameters parameters = readBlockParameters(shell);
     showColumnHeadings(shell, TableKind::Block);
     runBlockTable(shell, parameters);

@@ -15,8 +15,8 @@ bool runManualCalculation(Shell& shell, const platform::Key& key);
 bool runBlockCalculation(Shell& shell, const platform::Key& key);
 
 BlockParameters readBlockParameters(Shell& shell);
-// Hands every table value to the hook of the current direction. Ends when the value passes the
-// end point, or when adding the step no longer changes it.
+// Hands every table value to the program's call for the current direction. Ends when the value
+// passes the end point, or when adding the step no longer changes it.
 void runBlockTable(Shell& shell, const BlockParameters& parameters);
 
 } // namespace shell

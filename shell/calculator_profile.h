@@ -1,17 +1,13 @@
 #pragma once
-// What differs between the calculator programs: texts, layout numbers, entry and display
-// choices, and the six hooks through which the shell calls the program.
-#include "platform/keys.h"
+// What differs between the calculator programs: texts, layout numbers, and entry and display
+// choices. The program's own behaviour comes through the Calculator interface.
 #include "shell/temperature_scale.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 
 namespace shell {
-
-struct Shell;
 
 // The main screen's frame: a box on rows 4 to 19, or one with a full-width lower panel on rows
 // 19 and 20 that closes on row 21.
@@ -46,14 +42,6 @@ struct CalculatorProfile {
     // Help.
     std::string helpFilePrefix;    // pages are prefix + digit + ".hlp"
     std::string printableHelpFile; // copied to the printer by F10
-
-    // Hooks.
-    std::function<void(Shell&)> drawTitleBanner;   // rows 1 to 3 of the main screen
-    std::function<void(Shell&)> drawProgramStatus; // the program's lines of the status panel
-    std::function<void(Shell&, const platform::Key&)> handleProgramOption; // option 8, every key
-    std::function<void(Shell&)> showHeading; // at the start of every calculation
-    std::function<void(Shell&, double)> calculateFromTemperature; // one result line
-    std::function<void(Shell&, double)> calculateToTemperature;   // one result line
 };
 
 } // namespace shell

@@ -86,7 +86,7 @@ bool selectScale(Shell& shell, const platform::Key& key) {
 }
 
 bool programOption(Shell& shell, const platform::Key& key) {
-    shell.profile.handleProgramOption(shell, key);
+    shell.calculator.handleProgramOption(shell, key);
     return false;
 }
 

@@ -77,7 +77,7 @@ void drawStatusPanel(Shell& shell) {
     console.printText(hardCopyText(shell));
     console.moveCursor(scaleRow, statusColumn);
     console.printText(shell.scale().text);
-    shell.profile.drawProgramStatus(shell);
+    shell.calculator.drawProgramStatus(shell);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void drawMainScreen(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
     shell.state.currentOption = 1;
     console.clearScreen();
-    shell.profile.drawTitleBanner(shell);
+    shell.calculator.drawTitleBanner(shell);
     drawFrame(shell);
     drawMenu(shell);
     drawStatusPanel(shell);

@@ -1,16 +1,20 @@
 #pragma once
-// The shell's context: the console, the settings and the program's profile. Hooks receive it,
-// and every shell service takes it.
+// The shell's context: the console, the settings, the program and its profile. The program's
+// calls receive it, and every shell service takes it.
 #include "platform/console.h"
+#include "shell/calculator.h"
 #include "shell/calculator_profile.h"
 #include "shell/shell_state.h"
 
 namespace shell {
 
 struct Shell {
-    Shell(platform::ConsoleServices& consoleServices, CalculatorProfile calculatorProfile)
-        : console(consoleServices), profile(std::move(calculatorProfile)) {}
+    // The program must outlive the shell.
+    Shell(platform::ConsoleServices& consoleServices, Calculator& program,
+          CalculatorProfile calculatorProfile)
+        : console(consoleServices), calculator(program), profile(std::move(calculatorProfile)) {}
     platform::ConsoleServices& console;
+    Calculator& calculator;
     CalculatorProfile profile;
     ShellState state;
 

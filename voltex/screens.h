@@ -1,6 +1,6 @@
 #pragma once
 // The thermocouple calculator's screens: title banner, type option and panel, calculation
-// heading, the two result lines, and the profile that hands them to the shell.
+// heading and the two result lines.
 #include "shell/shell.h"
 #include "voltex/voltex.h"
 
@@ -19,8 +19,6 @@ void showCalculationHeading(const Voltex& voltex, shell::Shell& shell);
 // One result line each: a temperature in the selected scale, or an EMF in volts.
 void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x);
 void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x);
-
-shell::CalculatorProfile voltexProfile(Voltex& voltex);
 
 // Registers the error handler, shows the title and "Reading constants", sets the starting
 // values and runs the main menu; ends by throwing platform::ProgramExit.

@@ -1,6 +1,7 @@
-// Start-up: the title banner, the profile of this calculator, and the main menu.
+// Start-up: the title banner and the main menu.
 #include "shell/services.h"
 #include "voltex/screens.h"
+#include "voltex/voltex_calculator.h"
 
 #include <string>
 
@@ -32,41 +33,9 @@ void drawTitleBanner(shell::Shell& shell) {
     console.newLine();
 }
 
-shell::CalculatorProfile voltexProfile(Voltex& voltex) {
-    shell::CalculatorProfile p;
-    p.menuItem8 = std::string("8 Select thermocouple type");
-    p.directionTexts = {"Temperature to Voltage    ", "Voltage     to Temperature"};
-    p.quantityUnit = std::string("V");
-    p.scales = shell::standardScales({"C", "F", "K", "R"}, shell::rankineConversion());
-    p.frame = shell::FrameVariant::WithLowerPanel;
-    p.paperInputColumn = 20;
-    p.paperResultColumn = 50;
-    p.manualUnderlineColumns = {19, 49};
-    p.blockUnderlineColumns = {19, 46};
-    p.newLinesBeforeBlockSummary = 2;
-    p.entryPrompt = shell::EntryPromptVariant::WithSuffixHint;
-    p.exaSuffixOnEntry = false;
-    p.displayPrefixCount = 10;
-    p.helpFilePrefix = std::string("vtx");
-    p.printableHelpFile = std::string("voltex.txt");
-    p.drawTitleBanner = drawTitleBanner;
-    p.drawProgramStatus = [&voltex](shell::Shell& s) { showTypePanel(voltex, s); };
-    p.handleProgramOption = [&voltex](shell::Shell& s, const platform::Key& key) {
-        handleTypeKey(voltex, s, key);
-    };
-    p.showHeading = [&voltex](shell::Shell& s) { showCalculationHeading(voltex, s); };
-    p.calculateFromTemperature = [&voltex](shell::Shell& s, double x) {
-        temperatureToEmfLine(voltex, s, x);
-    };
-    p.calculateToTemperature = [&voltex](shell::Shell& s, double x) {
-        emfToTemperatureLine(voltex, s, x);
-    };
-    return p;
-}
-
 void runVoltex(platform::ConsoleServices& console) {
-    Voltex voltex;
-    shell::Shell shell(console, voltexProfile(voltex));
+    VoltexCalculator calculator;
+    shell::Shell shell(console, calculator, voltexProfile());
     shell::registerErrorHandler(shell);
     console.clearScreen();
     drawTitleBanner(shell);

@@ -1,5 +1,6 @@
 #pragma once
-// ohmtrak's profile and model on the headless console, for the screen and hook tests.
+// ohmtrak's profile and calculator on the headless console, for the screen and line tests.
+#include "ohmtrak/ohmtrak_calculator.h"
 #include "ohmtrak/profile.h"
 #include "ohmtrak/prt_model.h"
 #include "platform/headless.h"
@@ -16,8 +17,9 @@ inline const std::string ohmSign = "\xEA";
 class OhmtrakTest : public ::testing::Test {
   protected:
     platform::HeadlessConsole hc;
-    PrtModel model;
-    shell::Shell shell{hc.console, makeProfile(model)};
+    OhmtrakCalculator calculator;
+    PrtModel& model = calculator.model;
+    shell::Shell shell{hc.console, calculator, makeProfile()};
 
     // The row's text from column c to the last non-blank character.
     std::string textFrom(int r, int c) const {

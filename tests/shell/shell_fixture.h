@@ -1,6 +1,6 @@
 #pragma once
-// A small calculator on the headless console: its hooks record what the shell hands them and
-// print a plain result line, so tests see the shell's own behaviour.
+// A small calculator on the headless console: it records what the shell hands it and prints a
+// plain result line, so tests see the shell's own behaviour.
 #include "platform/headless.h"
 #include "shell/services.h"
 
@@ -30,29 +30,23 @@ inline CalculatorProfile testProfile() {
     return p;
 }
 
-struct ShellHarness {
-    explicit ShellHarness(CalculatorProfile profile = testProfile(),
-                          std::filesystem::path dataFolder = ".")
-        : headless(std::move(dataFolder)), shell(headless.console, std::move(profile)) {
-        CalculatorProfile& p = shell.profile;
-        p.drawTitleBanner = [this](Shell&) { ++banners; };
-        p.drawProgramStatus = [](Shell& s) {
-            s.console.moveCursor(17, 46);
-            s.console.printText("status");
-        };
-        p.handleProgramOption = [this](Shell&, const platform::Key& key) {
-            optionKeys.push_back(key);
-        };
-        p.showHeading = [this](Shell& s) {
-            ++headings;
-            s.console.clearScreen();
-            echoText(s, "HEADING");
-            echoNewLine(s);
-        };
-        p.calculateFromTemperature = [this](Shell& s, double v) { resultLine(s, v, 'F'); };
-        p.calculateToTemperature = [this](Shell& s, double v) { resultLine(s, v, 'T'); };
-        registerErrorHandler(shell);
+struct RecordingCalculator final : Calculator {
+    void drawTitleBanner(Shell&) override { ++banners; }
+    void drawProgramStatus(Shell& s) override {
+        s.console.moveCursor(17, 46);
+        s.console.printText("status");
     }
+    void handleProgramOption(Shell&, const platform::Key& key) override {
+        optionKeys.push_back(key);
+    }
+    void showHeading(Shell& s) override {
+        ++headings;
+        s.console.clearScreen();
+        echoText(s, "HEADING");
+        echoNewLine(s);
+    }
+    void calculateFromTemperature(Shell& s, double v) override { resultLine(s, v, 'F'); }
+    void calculateToTemperature(Shell& s, double v) override { resultLine(s, v, 'T'); }
 
     void resultLine(Shell& s, double value, char direction) {
         values.push_back(value);
@@ -62,6 +56,20 @@ struct ShellHarness {
         tabToResultField(s);
         echoText(s, std::string(1, direction));
         echoNewLine(s);
+    }
+
+    int banners = 0;
+    int headings = 0;
+    std::vector<platform::Key> optionKeys;
+    std::vector<double> values;
+    std::vector<char> directions;
+};
+
+struct ShellHarness {
+    explicit ShellHarness(CalculatorProfile profile = testProfile(),
+                          std::filesystem::path dataFolder = ".")
+        : headless(std::move(dataFolder)), shell(headless.console, calculator, std::move(profile)) {
+        registerErrorHandler(shell);
     }
 
     // Runs the menu until the scripted keys run out; remembers how the program ended, if it did.
@@ -94,12 +102,13 @@ struct ShellHarness {
     const std::string& paper() const { return headless.printer.text(); }
 
     platform::HeadlessConsole headless;
+    RecordingCalculator calculator;
     Shell shell;
-    int banners = 0;
-    int headings = 0;
-    std::vector<platform::Key> optionKeys;
-    std::vector<double> values;
-    std::vector<char> directions;
+    int& banners = calculator.banners;
+    int& headings = calculator.headings;
+    std::vector<platform::Key>& optionKeys = calculator.optionKeys;
+    std::vector<double>& values = calculator.values;
+    std::vector<char>& directions = calculator.directions;
     std::optional<int> exitStatus;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/headless.h"
 #include "shell/services.h"
 #include "voltex/screens.h"
+#include "voltex/voltex_calculator.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace voltex::test {
 
 struct VoltexHarness {
     explicit VoltexHarness(std::filesystem::path dataFolder = ".")
-        : headless(std::move(dataFolder)), shell(headless.console, voltexProfile(voltex)) {
+        : headless(std::move(dataFolder)), shell(headless.console, calculator, voltexProfile()) {
         shell::registerErrorHandler(shell);
     }
 
@@ -44,7 +45,8 @@ struct VoltexHarness {
     }
 
     platform::HeadlessConsole headless;
-    Voltex voltex;
+    VoltexCalculator calculator;
+    Voltex& voltex = calculator.state;
     shell::Shell shell;
 };
 
