@@ -1,5 +1,6 @@
 // Input no keyboard sends on purpose: the demo neither crashes nor shows it.
 #include "tests/e2e/demo_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace e2e {
 namespace {
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GarbageCase{"unknown sequences", "\x1b[99~\x1b[?1;2c\x1b[5z\x1bOz\x1b[[Z"},
                     GarbageCase{"mouse report", "\x1b[<0;12;7M"},
                     GarbageCase{"endless parameters", "\x1b[" + std::string(200, '9') + "~"},
-                    GarbageCase{"control characters", std::string("\x01\x02\x00\x1a\x1c", 5)}));
+                    GarbageCase{"control characters", std::string("\x01\x02\x00\x1a\x1c", 5)}),
+    testing_support::ReadableName());
 
 TEST_F(DemoTest, FloodIntoReadLineKeepsTheFirst255AndTheScreen) {
     startDemo();

@@ -1,5 +1,6 @@
 // How the console demo starts and ends: arguments, no terminal, signals, a terminal restored.
 #include "tests/e2e/demo_fixture.h"
+#include "tests/support/case_names.h"
 
 #include <csignal>
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, DemoSignals,
                                          SignalCase{"SIGINT", SIGINT}, SignalCase{"SIGHUP", SIGHUP},
                                          SignalCase{"SIGQUIT", SIGQUIT},
                                          SignalCase{"SIGSEGV", SIGSEGV},
-                                         SignalCase{"SIGABRT", SIGABRT}));
+                                         SignalCase{"SIGABRT", SIGABRT}),
+                         testing_support::ReadableName());
 
 TEST_F(DemoTest, CtrlCEndsLikeSigint) {
     startDemo();
@@ -136,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{{"--version"}, 0, "console_demo 1.0\n", ""},
         ArgumentCase{{"--bogus"}, 2, "", "console_demo: unknown argument '--bogus'\nUsage: "},
         ArgumentCase{{"file.txt"}, 2, "", "console_demo: unknown argument 'file.txt'\n"},
-        ArgumentCase{{"--help", "more"}, 2, "", "console_demo: unknown argument 'more'\n"}));
+        ArgumentCase{{"--help", "more"}, 2, "", "console_demo: unknown argument 'more'\n"}),
+    testing_support::ReadableName());
 
 TEST(DemoHelp, NamesTheOptionsAndTheSummary) {
     const CapturedRun run = runWithoutTerminal(demoPath(), {"--help"});

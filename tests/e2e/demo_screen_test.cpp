@@ -1,5 +1,6 @@
 // The console demo as a user sees it: text, colours, blink, keys and the menu bar.
 #include "tests/e2e/demo_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace e2e {
 namespace {
@@ -45,7 +46,8 @@ TEST_P(DemoCells, ShowsTheCellInItsColours) {
     EXPECT_FALSE(cell.bold); // a 256-colour terminal gets the bright colours themselves
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, DemoCells, testing::ValuesIn(knownCells));
+INSTANTIATE_TEST_SUITE_P(Screen, DemoCells, testing::ValuesIn(knownCells),
+                         testing_support::ReadableName());
 
 TEST_F(DemoTest, ScreenIsCompleteAndCursorSitsOnTheBar) {
     startDemo();
@@ -96,7 +98,8 @@ TEST_P(DemoKeys, NamesTheKeyRead) {
     EXPECT_TRUE(waitForKeyLine(GetParam().shown)) << session.rowText(22);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DemoKeys, testing::ValuesIn(keyCases));
+INSTANTIATE_TEST_SUITE_P(Keys, DemoKeys, testing::ValuesIn(keyCases),
+                         testing_support::ReadableName());
 
 TEST_F(DemoTest, BarMovesWithUpAndDownAndWrapsAround) {
     startDemo();

@@ -6,6 +6,8 @@
 #include "tests/faults_e2e/window_close.h"
 #include "x_session.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,7 +130,8 @@ TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
     EXPECT_EQ(program->waitForExit(3s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice, ::testing::Values("dummy", "nosuchdevice"));
+INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice, ::testing::Values("dummy", "nosuchdevice"),
+                         testing_support::ReadableName());
 
 TEST_F(ClockFault, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
     // A copy of the program with no help file beside it.

@@ -2,6 +2,7 @@
 // border colour only).
 #include "graphics_fixture.h"
 #include "platform/graphics/raster.h"
+#include "tests/support/case_names.h"
 
 #include <cmath>
 
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(BothModes, CircleTest,
                          ::testing::Values(CircleCase{1, 2}, CircleCase{1, 4}, CircleCase{1, 6},
                                            CircleCase{1, 17}, CircleCase{1, 60}, CircleCase{1, 109},
                                            CircleCase{1, 119}, CircleCase{2, 3}, CircleCase{2, 12},
-                                           CircleCase{2, 109}, CircleCase{2, 230}));
+                                           CircleCase{2, 109}, CircleCase{2, 230}),
+                         testing_support::ReadableName());
 
 // Closed: a 4-connected fill from the centre stays inside, and fills everything that is
 // clearly inside the ideal ellipse.

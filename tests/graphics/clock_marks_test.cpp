@@ -3,6 +3,7 @@
 #include "clock_pictures.h"
 #include "graphics_fixture.h"
 #include "png_compare.h"
+#include "tests/support/case_names.h"
 
 #include <cmath>
 
@@ -94,7 +95,8 @@ TEST_P(GoldenTest, MatchesItsGoldenImagePixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, GoldenTest,
                          ::testing::Values(GoldenCase{"clock_face.png", drawClockFacePicture},
-                                           GoldenCase{"wide_circles.png", drawWideCirclesPicture}));
+                                           GoldenCase{"wide_circles.png", drawWideCirclesPicture}),
+                         testing_support::ReadableName());
 
 } // namespace
 } // namespace platform::graphics

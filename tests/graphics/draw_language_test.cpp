@@ -2,6 +2,7 @@
 // turn formula, settings kept between strings, and the errors.
 #include "graphics_fixture.h"
 #include "platform/graphics/draw_language.h"
+#include "tests/support/case_names.h"
 
 namespace platform::graphics {
 namespace {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"NU10", 160, 100, 11}, MoveCase{"BNU10", 160, 100, 0},
                       MoveCase{"NBU10", 160, 100, 0}, MoveCase{"u10r5", 165, 90, 16},
                       MoveCase{" b u 10 ; r 5 ", 165, 90, 6}, MoveCase{"BU10U10", 160, 80, 11},
-                      MoveCase{"C0U10", 160, 90, 0}, MoveCase{"NU5NR5NL5", 160, 100, 16}));
+                      MoveCase{"C0U10", 160, 90, 0}, MoveCase{"NU5NR5NL5", 160, 100, 16}),
+    testing_support::ReadableName());
 
 struct TurnCase {
     int mode;
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                                10 - 100},                   // absolute moves are never turned
                       TurnCase{1, "TA-90 BM+0,-80", 96, 0}, // relative ones are
                       TurnCase{2, "TA-90 BU80", 192, 0},    // mode 2: 2.4 and 5/12
-                      TurnCase{2, "TA-90 BR12", 0, 5}, TurnCase{2, "TA-30 BU80", 96, -69}));
+                      TurnCase{2, "TA-90 BR12", 0, 5}, TurnCase{2, "TA-30 BU80", 96, -69}),
+    testing_support::ReadableName());
 
 TEST_F(GraphicsFixture, TurnAndColourLastIntoLaterStrings) {
     gfx.drawCommands("TA-90 C1");

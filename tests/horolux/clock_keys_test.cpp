@@ -8,34 +8,48 @@ namespace {
 
 const std::string helpLine = " F1 Help                    F8 Reminder ";
 
-class EndingKey : public ::testing::TestWithParam<platform::Key> {};
+// A key and the name its cases carry.
+struct NamedKey {
+    const char* name;
+    platform::Key key;
+};
+
+std::string keyCaseName(const ::testing::TestParamInfo<NamedKey>& c) {
+    return c.param.name;
+}
+
+class EndingKey : public ::testing::TestWithParam<NamedKey> {};
 
 TEST_P(EndingKey, EndsTheProgramAtOnceOnTheEightyColumnScreen) {
     ClockRig rig(at(10, 0, 10));
-    rig.pressAt(1.0, GetParam());
+    rig.pressAt(1.0, GetParam().key);
     EXPECT_TRUE(rig.runUntil(5));
     EXPECT_LT(rig.now(), 1.1);
     EXPECT_EQ(rig.graphics.screenMode(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EscAndF10, EndingKey, ::testing::Values(esc(), fKey(10)));
+INSTANTIATE_TEST_SUITE_P(EscAndF10, EndingKey,
+                         ::testing::Values(NamedKey{"Esc", esc()}, NamedKey{"F10", fKey(10)}),
+                         keyCaseName);
 
-class KeyWithoutCommand : public ::testing::TestWithParam<platform::Key> {};
+class KeyWithoutCommand : public ::testing::TestWithParam<NamedKey> {};
 
 TEST_P(KeyWithoutCommand, ChangesNothing) {
     ClockRig quiet(at(10, 0, 10));
     ClockRig pressed(at(10, 0, 10));
-    pressed.pressAt(1.0, GetParam());
+    pressed.pressAt(1.0, GetParam().key);
     EXPECT_FALSE(quiet.runUntil(2.5));
     EXPECT_FALSE(pressed.runUntil(2.5));
     EXPECT_TRUE(pressed.tunes.empty());
     EXPECT_EQ(pressed.graphics.framebuffer().pixels(), quiet.graphics.framebuffer().pixels());
 }
 
-INSTANTIATE_TEST_SUITE_P(F9AndOrdinaryKeys, KeyWithoutCommand,
-                         ::testing::Values(fKey(9), platform::keys::character('x'),
-                                           platform::keys::character(platform::keys::Return),
-                                           platform::keys::extended(platform::keys::Up)));
+INSTANTIATE_TEST_SUITE_P(
+    F9AndOrdinaryKeys, KeyWithoutCommand,
+    ::testing::Values(NamedKey{"F9", fKey(9)}, NamedKey{"x", platform::keys::character('x')},
+                      NamedKey{"Return", platform::keys::character(platform::keys::Return)},
+                      NamedKey{"Up", platform::keys::extended(platform::keys::Up)}),
+    keyCaseName);
 
 TEST(HelpKey, ShowsTheHelpFileOnTheEightyColumnScreen) {
     ClockRig rig(at(10, 0, 10));
@@ -46,13 +60,13 @@ TEST(HelpKey, ShowsTheHelpFileOnTheEightyColumnScreen) {
     EXPECT_NE(rig.row(3).find("F1  This help."), std::string::npos);
 }
 
-class KeyEndingTheHelp : public ::testing::TestWithParam<platform::Key> {};
+class KeyEndingTheHelp : public ::testing::TestWithParam<NamedKey> {};
 
 TEST_P(KeyEndingTheHelp, BringsBackTheClockWithItsCommands) {
     ClockRig rig(at(10, 0, 10));
     rig.clock.state.reminderMessage = "Tea";
     rig.pressAt(1.0, fKey(1));
-    rig.pressAt(2.0, GetParam()); // ends the help and does nothing else
+    rig.pressAt(2.0, GetParam().key); // ends the help and does nothing else
     rig.snapshotAt(3.5);
     rig.pressAt(4.0, fKey(5)); // commands work again
     EXPECT_FALSE(rig.runUntil(5));
@@ -64,8 +78,10 @@ TEST_P(KeyEndingTheHelp, BringsBackTheClockWithItsCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyKey, KeyEndingTheHelp,
-                         ::testing::Values(platform::keys::character(' '), fKey(5), fKey(10),
-                                           fKey(1), esc()));
+                         ::testing::Values(NamedKey{"Space", platform::keys::character(' ')},
+                                           NamedKey{"F5", fKey(5)}, NamedKey{"F10", fKey(10)},
+                                           NamedKey{"F1", fKey(1)}, NamedKey{"Esc", esc()}),
+                         keyCaseName);
 
 struct ShellCommandCase {
     const char* name;

@@ -2,6 +2,8 @@
 #include "clock_rig.h"
 #include "horolux/chime_schedule.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,7 +116,8 @@ TEST_P(PacedLoop, DrawsEverySecondSoonAfterItBegins) {
     EXPECT_LE(passes, 2 * 15 + 2) << "it sleeps between the seconds, waking at most twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Landing, PacedLoop, ::testing::Values(0.010, -0.015));
+INSTANTIATE_TEST_SUITE_P(Landing, PacedLoop, ::testing::Values(0.010, -0.015),
+                         testing_support::ReadableName());
 
 TEST(ChimeSwitch, F3SilencesChimesAndStrikes) {
     ClockRig rig(at(11, 59, 38));

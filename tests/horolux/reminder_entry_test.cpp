@@ -1,5 +1,7 @@
 #include "horolux/reminder_entry.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 namespace horolux {
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"0730", false, "07:00:00"}, EntryCase{"07305", false, "07:05:00"},
                     EntryCase{"073015", false, "07:01:00"}, EntryCase{"9.30", false, "9.:00:00"},
                     EntryCase{"25.00", false, "25:00:00"},
-                    EntryCase{"07.30.15 and more", false, "07:30:15"}));
+                    EntryCase{"07.30.15 and more", false, "07:30:15"}),
+    [](const auto& c) { return testing_support::caseName(c.param.entry); });
 
 TEST(ReminderConfirmation, FitsTheFortyColumns) {
     EXPECT_EQ(confirmationText("07:30:00"), "Reminder to sound at 07:30:00 OK? (Y/N)");

@@ -3,6 +3,8 @@
 #include "clock_rig.h"
 #include "x_session.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -183,7 +185,8 @@ TEST_P(ShellKeyOnDisplay, EnterAloneReturnsToTheClock) {
     EXPECT_GE(shownSecond(testing::at(10, 20, 2), 30), 2) << "the clock again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyOnDisplay, ::testing::Values("F6", "F7"));
+INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyOnDisplay, ::testing::Values("F6", "F7"),
+                         testing_support::ReadableName());
 
 class EndingKeyOnDisplay : public ClockOnDisplay,
                            public ::testing::WithParamInterface<const char*> {};
@@ -196,7 +199,8 @@ TEST_P(EndingKeyOnDisplay, EndsTheProgramAndClosesTheWindow) {
     EXPECT_FALSE(windowExists(x_, window_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EndingKeyOnDisplay, ::testing::Values("Escape", "F10"));
+INSTANTIATE_TEST_SUITE_P(Keys, EndingKeyOnDisplay, ::testing::Values("Escape", "F10"),
+                         testing_support::ReadableName());
 
 struct CommandLineCase {
     const char* name;

@@ -3,6 +3,8 @@
 // the last digit the screen shows, and each resistance converted back to its temperature.
 #include "ohmtrak/prt_model.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,7 +56,8 @@ TEST_P(Pt100Accuracy, ResistanceConvertsBackToTheTemperatureShown) {
     EXPECT_EQ(shownCentiDegrees(back.temperature), shownCentiDegrees(t)) << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(AcrossTheRange, Pt100Accuracy, ::testing::ValuesIn(temperatures()));
+INSTANTIATE_TEST_SUITE_P(AcrossTheRange, Pt100Accuracy, ::testing::ValuesIn(temperatures()),
+                         testing_support::ReadableName());
 
 TEST(Pt100Accuracy, HundredDegreesIs138Point500Ohms) {
     EXPECT_EQ(shownMilliOhms(resistanceFromTemperature(PrtModel{}, 100.0f)), 138500);

@@ -3,6 +3,7 @@
 #include "ohmtrak/calculation_lines.h"
 #include "ohmtrak/prt_heading.h"
 #include "ohmtrak_fixture.h"
+#include "tests/support/case_names.h"
 
 #include <algorithm>
 #include <string>
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{1, 1000, 100, "  +100.00 Celsius", "  +1.385 k\xEA", Outcome::Plain},
         LineCase{1, 0, 100, "  +100.00 Celsius", "  +0.000 \xEA", Outcome::Plain},
         // Too large for a float: never converted, always invalid.
-        LineCase{1, 100, 1e300, "%+Inf Celsius", "", Outcome::Invalid}));
+        LineCase{1, 100, 1e300, "%+Inf Celsius", "", Outcome::Invalid}),
+    [](const auto& c) { return testing_support::caseNameOf(c.param.input, c.param.r0); });
 
 INSTANTIATE_TEST_SUITE_P(
     Pt100, ResistanceToTemperature,
@@ -107,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{1, 1000, 10, " +10.000 \xEA", "", Outcome::Invalid},
         // With no nominal resistance only 0 passes the range test, and it has no temperature.
         LineCase{1, 0, 0, "  +0.000 \xEA", "", Outcome::Invalid},
-        LineCase{1, 0, 50, " +50.000 \xEA", "", Outcome::Invalid}));
+        LineCase{1, 0, 50, " +50.000 \xEA", "", Outcome::Invalid}),
+    [](const auto& c) {
+        return testing_support::caseNameOf(c.param.input, c.param.r0, c.param.scaleIndex);
+    });
 
 TEST_F(OhmtrakTest, ResultLineOnPaperUsesColumns8And38) {
     hardCopyOn();

@@ -2,6 +2,8 @@
 #include "ohmtrak/input_range.h"
 #include "ohmtrak/prt_model.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{902.51, RangeCheck::Invalid}, RangeCase{903, RangeCheck::Invalid},
                       RangeCase{-252.6, RangeCheck::Invalid}, RangeCase{1e300, RangeCheck::Invalid},
                       RangeCase{std::numeric_limits<double>::infinity(), RangeCheck::Invalid},
-                      RangeCase{std::numeric_limits<double>::quiet_NaN(), RangeCheck::Invalid}));
+                      RangeCase{std::numeric_limits<double>::quiet_NaN(), RangeCheck::Invalid}),
+    [](const auto& c) { return testing_support::caseNameOf(c.param.value); });
 
 TEST(RangeMargin, IsOneTwentiethOfTheSpan) {
     EXPECT_EQ(rangeMargin(-200, 850), 52.5f);

@@ -2,6 +2,7 @@
 #include "ohmtrak/main_screen.h"
 #include "ohmtrak_fixture.h"
 #include "platform/keys.h"
+#include "tests/support/case_names.h"
 
 #include <string>
 
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedNominal{"100,200", 100, "+100.000"},
                       // "d" gives an exponent; "e" is the exa prefix here
                       TypedNominal{"1d3", 1000, "%+1000.000"},
-                      TypedNominal{"1d-300", 0, "  +0.000"}, TypedNominal{"1e-15", 1, "  +1.000"}));
+                      TypedNominal{"1d-300", 0, "  +0.000"}, TypedNominal{"1e-15", 1, "  +1.000"}),
+    [](const auto& c) { return testing_support::caseName(c.param.typed); });
 
 TEST_F(NominalResistance, EmptyEntryKeepsTheValueAndShowsTheDescriptionAgain) {
     drawProgramStatus(shell, model);

@@ -2,6 +2,7 @@
 // the resistances at the ends of the range.
 #include "ohmtrak/prt_heading.h"
 #include "ohmtrak_fixture.h"
+#include "tests/support/case_names.h"
 
 #include <limits>
 #include <string>
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleRange{2, "Valid input range  -328.00 Fahrenheit",
                                  "to+1,562.00 Fahrenheit"},
                       ScaleRange{3, "Valid input range   +73.15 Kelvin", "to+1,123.15 Kelvin"},
-                      ScaleRange{4, "Valid input range  -160.00 Reaumer", "to  +680.00 Reaumer"}));
+                      ScaleRange{4, "Valid input range  -160.00 Reaumer", "to  +680.00 Reaumer"}),
+    [](const auto& c) { return testing_support::caseName(c.param.lowRow); });
 
 TEST_F(PrtHeading, Pt1000ShowsOhmsAtTheLowEndAndKiloOhmsAtTheHighEnd) {
     model.nominalResistance = 1000;

@@ -3,6 +3,8 @@
 // by zero.
 #include "ohmtrak/prt_model.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Pt100, ResistanceAtCheckpoint,
                                            ResistancePoint{851.0f, 390.55436, 1e-4},
                                            ResistancePoint{902.5f, 405.44115, 1e-4},
                                            ResistancePoint{903.0f, 405.58418, 1e-4},
-                                           ResistancePoint{-252.5f, -4.80173, 1e-4}));
+                                           ResistancePoint{-252.5f, -4.80173, 1e-4}),
+                         [](const auto& c) { return testing_support::caseNameOf(c.param.t); });
 
 TEST(ResistanceFromTemperature, BelowAboutMinus242TheResistanceTurnsNegative) {
     const PrtModel model;
@@ -138,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         InversePoint{390.26225, 100, 850.0f, 3e-3}, InversePoint{3902.6225, 1000, 850.0f, 3e-3},
         // 400 ohms lies beyond 850 degC, 409 beyond even the margin
         InversePoint{400, 100, 883.553f, 3e-3}, InversePoint{409, 100, 914.972f, 3e-3},
-        InversePoint{18.4, 100, -200.215f, 2e-3}, InversePoint{5, 100, -230.742f, 2e-3}));
+        InversePoint{18.4, 100, -200.215f, 2e-3}, InversePoint{5, 100, -230.742f, 2e-3}),
+    [](const auto& c) { return testing_support::caseNameOf(c.param.ohms, c.param.r0); });
 
 TEST(TemperatureFromResistance, NearZeroOhmsTheToleranceCannotBeMet) {
     // A single-precision temperature moves the resistance in steps of micro-ohms here, too

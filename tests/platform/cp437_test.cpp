@@ -1,5 +1,7 @@
 #include "platform/cp437.h"
 
+#include "seeded_random.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -92,7 +94,9 @@ TEST(Cp437, ValidityOfUtf8) {
 }
 
 TEST(Cp437, RandomBytesNeverBreakTheDecoder) {
-    std::mt19937 random(std::random_device{}());
+    const unsigned seed = support::testSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> length(0, 40);
     for (int i = 0; i < 3000; ++i) {

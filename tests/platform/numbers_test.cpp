@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include "seeded_random.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -131,7 +133,9 @@ TEST(TextToNumber, OverflowGivesInfinityAndUnderflowZero) {
 }
 
 TEST(TextToNumber, RandomTextsNeverFail) {
-    std::mt19937 random(std::random_device{}());
+    const unsigned seed = support::testSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     const std::string alphabet = "0123456789+-.eEdD ,x";
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -1,6 +1,8 @@
 // Glyph stand-ins for a terminal without UTF-8: never a raw code page byte.
 #include "platform/terminal/legacy_glyphs.h"
 
+#include "tests/support/case_names.h"
+
 #include <gtest/gtest.h>
 
 namespace platform::terminal {
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         GlyphCase{0xF8, LineGlyph::Degree, 'o'}, GlyphCase{26, LineGlyph::ArrowRight, '>'},
         GlyphCase{27, LineGlyph::ArrowLeft, '<'}, GlyphCase{0x82, LineGlyph::None, 'e'},
         GlyphCase{0xA7, LineGlyph::None, 'o'}, GlyphCase{0xDB, LineGlyph::Block, '#'},
-        GlyphCase{1, LineGlyph::None, '?'}, GlyphCase{0xFF, LineGlyph::None, '?'}));
+        GlyphCase{1, LineGlyph::None, '?'}, GlyphCase{0xFF, LineGlyph::None, '?'}),
+    testing_support::ReadableName());
 
 TEST(LegacyGlyph, EveryCodeGivesPrintableAscii) {
     for (int code = 0; code < 256; ++code) {
