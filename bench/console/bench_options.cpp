@@ -1,6 +1,6 @@
 #include "bench/console/bench_options.h"
 
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "bench/console/measurements.h"
 
 #include "bench/program_figures/idle_cpu.h"
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include <algorithm>
 #include <stdexcept>

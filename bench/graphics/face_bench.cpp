@@ -1,7 +1,7 @@
 // How long the clock's drawing takes on the framebuffer: the whole face (circle, fill and 18
 // marks), its parts, and the redraw of one second (three hands erased and drawn, the hub).
-#include "platform/graphics/headless_graphics.h"
-#include "tests/graphics/clock_pictures.h"
+#include "testing/graphics/clock_pictures.h"
+#include "testing/graphics/headless_graphics.h"
 
 #include <benchmark/benchmark.h>
 

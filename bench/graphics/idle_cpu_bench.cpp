@@ -5,8 +5,8 @@
 // between passes.
 #include "platform/graphics/sdl_backend.h"
 #include "platform/real_clock.h"
-#include "tests/graphics/child_process.h"
-#include "tests/graphics/clock_pictures.h"
+#include "testing/graphics/clock_pictures.h"
+#include "testing/process/child_process.h"
 
 #include <sys/resource.h>
 

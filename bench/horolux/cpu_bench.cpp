@@ -1,6 +1,6 @@
 // The share of one processor core that the real clock program takes while it runs in a window
 // on a virtual X display: horolux_cpu_bench [seconds] (30 unless told).
-#include "x_session.h"
+#include "testing/horolux/x_session.h"
 
 #include <chrono>
 #include <cstdio>

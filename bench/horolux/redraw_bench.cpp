@@ -1,7 +1,7 @@
 // The clock's work per pass on the headless back end: a pass that sees a new second (the words,
 // the time and date, all three hands and the hub redrawn) and one that sees the same second.
 #include "horolux/clock.h"
-#include "platform/graphics/headless_graphics.h"
+#include "testing/graphics/headless_graphics.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // Prints the figures; run it by hand from a build: bin/ohmtrak_program_bench [STEP] (a step of
 // 0.1 makes it a 10,000-row table).
 // (Idle CPU and bytes per key: bin/console_bench --program bin/ohmtrak --ready "Display Help".)
-#include "tests/e2e/harness/pty_session.h"
-#include "tests/e2e/harness/scratch_folder.h"
+#include "testing/pty/pty_session.h"
+#include "testing/pty/scratch_folder.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,17 +1,12 @@
 # The two benchmarks of a calculator program, from the calling folder's conversion_bench.cpp
 # and program_bench.cpp: <program>_conversion_bench (Google Benchmark, linked with the library
-# that converts) and, when the pseudo-terminal harness is built, <program>_program_bench.
-find_package(benchmark REQUIRED)
-
+# that converts) and <program>_program_bench (the real program in a pseudo-terminal).
 function(add_calculator_benches program conversion_library)
   add_executable(${program}_conversion_bench conversion_bench.cpp)
-  target_include_directories(${program}_conversion_bench PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${program}_conversion_bench
     PRIVATE ${conversion_library} benchmark::benchmark_main)
 
-  if(TARGET e2e_harness)
-    add_executable(${program}_program_bench program_bench.cpp)
-    target_link_libraries(${program}_program_bench PRIVATE program_figures)
-    add_dependencies(${program}_program_bench ${program})
-  endif()
+  add_executable(${program}_program_bench program_bench.cpp)
+  target_link_libraries(${program}_program_bench PRIVATE program_figures)
+  add_dependencies(${program}_program_bench ${program})
 endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 // Processor time of a program in a pseudo-terminal while it waits for a key.
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 namespace bench::program_figures {
 

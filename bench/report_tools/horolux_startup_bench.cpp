@@ -5,8 +5,8 @@
 // known. The window is read back as fast as xwd allows, so the second figure is late by at most
 // one read-back. Prints two lines of "median_ms=... min_ms=... max_ms=... runs=...".
 #include "bench/report_tools/startup_figures.h"
-#include "clock_rig.h"
-#include "x_session.h"
+#include "testing/horolux/clock_rig.h"
+#include "testing/horolux/x_session.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // in a pseudo-terminal until its main menu is complete ("Display Help" on row 23), over RUNS runs
 // (7 unless told). Prints one line: "startup median_ms=... min_ms=... max_ms=... runs=...".
 #include "bench/report_tools/startup_figures.h"
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include <chrono>
 #include <cstdio>

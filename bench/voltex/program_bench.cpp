@@ -3,8 +3,8 @@
 // the CPU the program uses while it waits in the main menu.
 #include "bench/program_figures/idle_cpu.h"
 #include "bench/program_figures/process_figures.h"
-#include "tests/e2e/harness/pty_session.h"
-#include "tests/e2e/harness/scratch_folder.h"
+#include "testing/pty/pty_session.h"
+#include "testing/pty/scratch_folder.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 // The console demo started in a terminal, and what its screen must show.
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The harness itself, checked against a plain shell whose output is known.
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A calculator in a pseudo-terminal with its print-out in a scratch folder of its own, and the
 // steps the fault tests share: hard copy on, a block table started, the print-out read back.
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include <filesystem>
 #include <string>

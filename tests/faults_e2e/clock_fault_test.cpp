@@ -1,10 +1,10 @@
 // The clock's faults on a virtual X display: its window closed by the window manager, no audio
 // device, and a help file that is missing.
-#include "picture.h"
-#include "platform/graphics/headless_graphics.h"
-#include "platform/headless.h"
+#include "testing/graphics/headless_graphics.h"
+#include "testing/headless.h"
+#include "testing/horolux/picture.h"
+#include "testing/horolux/x_session.h"
 #include "tests/faults_e2e/window_close.h"
-#include "x_session.h"
 
 #include "tests/support/case_names.h"
 

@@ -2,7 +2,7 @@
 // (Backspace and DEL take the last character back, at most 255 characters), and the screen
 // shows exactly that line where the entry began, wrapped and scrolled by the console's rules.
 #include "fuzz_check.h"
-#include "platform/headless.h"
+#include "testing/headless.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "fuzz_check.h"
 #include "platform/cp437.h"
 #include "platform/data_files.h"
-#include "platform/headless.h"
+#include "testing/headless.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 // The clock's face: the marks at every hour angle inside the rim, the filled marks closed by the
 // rim, and the whole picture against its golden image.
-#include "clock_pictures.h"
 #include "graphics_fixture.h"
 #include "png_compare.h"
+#include "testing/graphics/clock_pictures.h"
 #include "tests/support/case_names.h"
 
 #include <cmath>

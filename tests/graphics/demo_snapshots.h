@@ -1,7 +1,7 @@
 #pragma once
 // The demo run headless with scripted keys: the picture at each line it reports.
 #include "demo_scene.h"
-#include "platform/graphics/headless_graphics.h"
+#include "testing/graphics/headless_graphics.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 // End to end: the demo program in a window on a virtual X display, driven with xdotool and
 // photographed with xwd; and the same run on the headless back end.
-#include "child_process.h"
 #include "demo_snapshots.h"
+#include "testing/process/child_process.h"
 #include "xwd_image.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Graphics services on the headless back end with a fake system clock.
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/headless_graphics.h"
+#include "testing/graphics/headless_graphics.h"
 
 #include <gtest/gtest.h>
 

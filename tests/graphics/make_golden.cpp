@@ -1,7 +1,7 @@
 // Writes the golden pictures of the graphics tests into the folder given as the argument.
 // The pictures are then looked at, and checked in only when they show what they should.
-#include "clock_pictures.h"
-#include "platform/graphics/headless_graphics.h"
+#include "testing/graphics/clock_pictures.h"
+#include "testing/graphics/headless_graphics.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "horolux/chime_schedule.h"
 #include "horolux/clock_reading.h"
-#include "time_at.h"
+#include "testing/horolux/time_at.h"
 
 #include <gtest/gtest.h>
 

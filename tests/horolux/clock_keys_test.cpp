@@ -1,5 +1,5 @@
 // The keys of the clock screen: ending, keys without a command, help, time and date.
-#include "clock_rig.h"
+#include "testing/horolux/clock_rig.h"
 
 #include <gtest/gtest.h>
 

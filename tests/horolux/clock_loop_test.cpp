@@ -1,6 +1,6 @@
 // The running clock: what it shows and which tunes it queues at which second.
-#include "clock_rig.h"
 #include "horolux/chime_schedule.h"
+#include "testing/horolux/clock_rig.h"
 
 #include "tests/support/case_names.h"
 

@@ -1,7 +1,7 @@
 // The face and the hands, pixel for pixel against golden pictures, and the marks that the
 // face's fill must not flood.
 #include "golden_cases.h"
-#include "picture.h"
+#include "testing/horolux/picture.h"
 
 #include <gtest/gtest.h>
 

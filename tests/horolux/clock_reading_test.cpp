@@ -1,5 +1,5 @@
 #include "horolux/clock_reading.h"
-#include "time_at.h"
+#include "testing/horolux/time_at.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "horolux/clock_reading.h"
 #include "horolux/face_shapes.h"
-#include "time_at.h"
+#include "testing/horolux/time_at.h"
 
 #include <gtest/gtest.h>
 

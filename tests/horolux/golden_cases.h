@@ -1,7 +1,7 @@
 #pragma once
 // The screens kept as golden pictures in golden/: the bare face, and the clock just after it
 // showed a chosen time (started one second before, so the hands moved on that second).
-#include "clock_rig.h"
+#include "testing/horolux/clock_rig.h"
 
 #include <array>
 #include <ostream>

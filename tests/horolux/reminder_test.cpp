@@ -1,6 +1,6 @@
 // The reminder dialog (F8), the alarm at the reminder time, F5 and F2.
-#include "clock_rig.h"
 #include "horolux/chime_schedule.h"
+#include "testing/horolux/clock_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The real program in a window on a virtual X display, its time of day set by libfaketime:
 // what it shows (read back from the window), the tunes it queues (its tune log), its keys.
-#include "clock_rig.h"
-#include "x_session.h"
+#include "testing/horolux/clock_rig.h"
+#include "testing/horolux/x_session.h"
 
 #include "tests/support/case_names.h"
 

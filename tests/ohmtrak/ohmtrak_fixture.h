@@ -3,8 +3,8 @@
 #include "ohmtrak/ohmtrak_calculator.h"
 #include "ohmtrak/profile.h"
 #include "ohmtrak/prt_model.h"
-#include "platform/headless.h"
 #include "shell/shell.h"
+#include "testing/headless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The real ohmtrak in a pseudo-terminal, read back as a user sees it: the main screen, the
 // nominal resistance, calculations both ways, the print-out, the printer dialog and the help.
-#include "tests/e2e/harness/pty_session.h"
-#include "tests/e2e/harness/test_scratch_folder.h"
+#include "testing/pty/pty_session.h"
+#include "testing/pty/test_scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/data_files.h"
-#include "platform/headless.h"
 #include "platform/time_date_texts.h"
 #include "test_support.h"
+#include "testing/headless.h"
 
 #include <gtest/gtest.h>
 

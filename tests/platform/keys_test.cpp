@@ -1,5 +1,5 @@
-#include "platform/headless.h"
 #include "test_support.h"
+#include "testing/headless.h"
 
 #include <gtest/gtest.h>
 

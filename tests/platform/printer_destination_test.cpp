@@ -1,7 +1,7 @@
-#include "platform/headless.h"
 #include "platform/printer_destination.h"
 #include "platform/real_clock.h"
 #include "test_support.h"
+#include "testing/headless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the platform tests: screen rows as text and a scratch folder per test.
-#include "platform/headless.h"
+#include "testing/headless.h"
 
 #include <gtest/gtest.h>
 

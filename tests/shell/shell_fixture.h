@@ -1,8 +1,8 @@
 #pragma once
 // A small calculator on the headless console: it records what the shell hands it and prints a
 // plain result line, so tests see the shell's own behaviour.
-#include "platform/headless.h"
 #include "shell/services.h"
+#include "testing/headless.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

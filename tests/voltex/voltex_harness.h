@@ -1,7 +1,7 @@
 #pragma once
 // The thermocouple calculator's screens on the headless console.
-#include "platform/headless.h"
 #include "shell/services.h"
+#include "testing/headless.h"
 #include "voltex/screens.h"
 #include "voltex/voltex_calculator.h"
 

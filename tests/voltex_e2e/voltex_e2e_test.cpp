@@ -1,7 +1,7 @@
 // The real voltex in a pseudo-terminal, read back as a user sees it: the main screen, manual
 // and block calculations, the print-out and the printer dialog, the help pages and the exit.
-#include "tests/e2e/harness/pty_session.h"
-#include "tests/e2e/harness/test_scratch_folder.h"
+#include "testing/pty/pty_session.h"
+#include "testing/pty/test_scratch_folder.h"
 
 #include <gtest/gtest.h>
 

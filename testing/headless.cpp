@@ -1,5 +1,5 @@
 // The headless back end: scripted keys, a printer in memory and a settable clock.
-#include "platform/headless.h"
+#include "testing/headless.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "clock_rig.h"
+#include "testing/horolux/clock_rig.h"
 
 #include "horolux/music_log.h"
-#include "platform/headless.h"
+#include "testing/headless.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include "platform/cp437.h"
 
-#include "tests/e2e/harness/child_launch.h"
-#include "tests/e2e/harness/tty_modes.h"
+#include "testing/pty/child_launch.h"
+#include "testing/pty/tty_modes.h"
 
 #include <cerrno>
 #include <chrono>

@@ -21,7 +21,7 @@
 // 8-15 (no bold), blinking foregrounds (16-31) as blink plus the colour.
 //
 // Programs are located with programPath(name): the build's bin folder, given to the tests as
-// the compile definition E2E_BIN_DIR (link e2e_harness and it is set for you).
+// the compile definition E2E_BIN_DIR (link testing_pty and it is set for you).
 //
 // The child gets TERM=xterm-256color and LANG=C.UTF-8 (LC_ALL is removed); the overrides
 // replace these or add to them (e.g. {"TERM", "xterm"} for an 8-colour terminal).

@@ -1,7 +1,7 @@
 #pragma once
 // A virtual X display (Xvfb) and the clock program running on it with the time of day set by
 // libfaketime, keys typed with xdotool and the window read back with xwd.
-#include "picture.h"
+#include "testing/horolux/picture.h"
 
 #include <chrono>
 #include <filesystem>

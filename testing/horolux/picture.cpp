@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "testing/horolux/picture.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "testing/horolux/x_session.h"
 
 #include <array>
 #include <cerrno>

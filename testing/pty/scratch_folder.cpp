@@ -1,4 +1,4 @@
-#include "tests/e2e/harness/scratch_folder.h"
+#include "testing/pty/scratch_folder.h"
 
 #include <fstream>
 #include <sstream>

@@ -4,8 +4,8 @@
 // chosen moments, and every tune the clock queues noted with the time text it was queued at.
 #include "horolux/clock.h"
 #include "platform/graphics/font.h"
-#include "platform/graphics/headless_graphics.h"
-#include "time_at.h"
+#include "testing/graphics/headless_graphics.h"
+#include "testing/horolux/time_at.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A scratch folder named after the running test, so tests that run side by side never share
 // one. Header only: the harness library itself does not depend on GoogleTest.
-#include "tests/e2e/harness/scratch_folder.h"
+#include "testing/pty/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/e2e/harness/tty_modes.h"
+#include "testing/pty/tty_modes.h"
 
 #include <cstdio>
 #include <termios.h>

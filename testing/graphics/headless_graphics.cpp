@@ -1,4 +1,4 @@
-#include "platform/graphics/headless_graphics.h"
+#include "testing/graphics/headless_graphics.h"
 
 #include <chrono>
 #include <cmath>

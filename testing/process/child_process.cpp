@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "testing/process/child_process.h"
 
 #include <chrono>
 #include <csignal>

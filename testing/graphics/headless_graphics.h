@@ -2,7 +2,7 @@
 // The headless graphics back end for tests: no window, a fake monotonic clock that moves only
 // when the program waits, keys injected at chosen moments, and every note started recorded.
 #include "platform/graphics/graphics.h"
-#include "platform/headless.h"
+#include "testing/headless.h"
 
 #include <map>
 #include <vector>

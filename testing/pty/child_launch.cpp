@@ -1,4 +1,4 @@
-#include "tests/e2e/harness/child_launch.h"
+#include "testing/pty/child_launch.h"
 
 #include <csignal>
 #include <cstring>

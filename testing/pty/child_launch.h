@@ -1,6 +1,6 @@
 #pragma once
 // Starting a child process for the harness.
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/pty_session.h"
 
 #include <sys/types.h>
 

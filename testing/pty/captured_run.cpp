@@ -1,5 +1,5 @@
-#include "tests/e2e/harness/child_launch.h"
-#include "tests/e2e/harness/pty_session.h"
+#include "testing/pty/child_launch.h"
+#include "testing/pty/pty_session.h"
 
 #include <cerrno>
 #include <chrono>
