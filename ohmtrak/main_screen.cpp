@@ -2,7 +2,7 @@
 
 #include "ohmtrak/texts.h"
 #include "shell/float_range.h"
-#include "shell/main_menu.h"
+#include "shell/main_screen.h"
 #include "shell/number_entry.h"
 #include "shell/title_banner.h"
 

@@ -1,7 +1,8 @@
 // Manual and automatic block calculations: headings, entry, and one program call per value.
 #include "shell/calculations.h"
 
-#include "shell/main_menu.h"
+#include "shell/main_screen.h"
+#include "shell/menu_items.h"
 #include "shell/number_entry.h"
 
 #include <string>
@@ -110,7 +111,7 @@ void waitForEsc(Shell& shell) {
 } // namespace
 
 bool runManualCalculation(Shell& shell, const platform::Key& key) {
-    showOptionDescription(shell, "Manual input");
+    showOptionDescription(shell, optionDescription(3));
     if (key != keys::character(keys::Return)) return false;
     shell.calculator.showHeading(shell);
     showEntryPrompt(shell);
@@ -152,7 +153,7 @@ void runBlockTable(Shell& shell, const BlockParameters& b) {
 }
 
 bool runBlockCalculation(Shell& shell, const platform::Key& key) {
-    showOptionDescription(shell, "Automatic block input");
+    showOptionDescription(shell, optionDescription(4));
     if (key != keys::character(keys::Return)) return false;
     shell.calculator.showHeading(shell);
     const BlockParameters parameters = readBlockParameters(shell);

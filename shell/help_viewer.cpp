@@ -1,7 +1,8 @@
 // The help viewer: pages typed onto the screen by the command shell, a three-row help bar.
 #include "shell/help_viewer.h"
 
-#include "shell/main_menu.h"
+#include "shell/main_screen.h"
+#include "shell/menu_items.h"
 
 #include <string>
 
@@ -48,7 +49,7 @@ int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
 } // namespace
 
 bool runHelpViewer(Shell& shell, const platform::Key& key) {
-    showOptionDescription(shell, "Display Help");
+    showOptionDescription(shell, optionDescription(1));
     if (key != keys::character(keys::Return)) return false;
     int page = 0;
     while (page >= 0) {

@@ -3,6 +3,7 @@
 
 #include "shell/calculations.h"
 #include "shell/help_viewer.h"
+#include "shell/main_screen.h"
 #include "shell/menu_items.h"
 #include "shell/scales.h"
 
@@ -97,15 +98,6 @@ constexpr std::array<OptionHandler, optionCount> dispatchTable = {
     toggleDirection, toggleHardCopy, selectScale,          programOption};
 
 } // namespace
-
-void showOptionDescription(Shell& shell, std::string_view text) {
-    platform::ConsoleServices& console = shell.console;
-    console.moveCursor(23, 1);
-    console.printText(std::string(80, ' '));
-    console.moveCursor(23, itemColumn);
-    console.printText(text);
-    console.newLine();
-}
 
 bool handleMenuKey(Shell& shell, const platform::Key& key) {
     shell.state.lastKey = key;

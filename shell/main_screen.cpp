@@ -1,5 +1,6 @@
 // The main screen: banner, frame, menu, selected-option panel and the highlight bar.
-#include "shell/main_menu.h"
+#include "shell/main_screen.h"
+
 #include "shell/menu_items.h"
 
 #include <string>
@@ -81,6 +82,15 @@ void drawStatusPanel(Shell& shell) {
 }
 
 } // namespace
+
+void showOptionDescription(Shell& shell, std::string_view text) {
+    platform::ConsoleServices& console = shell.console;
+    console.moveCursor(23, 1);
+    console.printText(std::string(80, ' '));
+    console.moveCursor(23, itemColumn);
+    console.printText(text);
+    console.newLine();
+}
 
 void redrawStatusLine(Shell& shell, int row, std::string_view text) {
     shell.console.moveCursor(row, statusColumn);

@@ -1,5 +1,7 @@
 #include "shell/menu_items.h"
 
+#include "shell/main_screen.h"
+
 #include <array>
 
 namespace shell {
@@ -11,14 +13,14 @@ const std::array<std::string, 7> commonItems = {
     "4 Automatic calculation   ", "5 Change direction        ", "6 Printer output          ",
     "7 Select temperature scale"};
 
-constexpr std::array<const char*, 7> descriptions = {
-    "Display Help",
-    "Exit to DOS",
-    "Manual input",
-    "Automatic block input",
-    "Change direction of calculation",
-    "Toggle hard copy output",
-    "Select temperature scale (press letter, \x1b or \x1a)"};
+const std::array<std::string, 7> descriptions = {"Display Help",
+                                                 "Exit to DOS",
+                                                 "Manual input",
+                                                 "Automatic block input",
+                                                 "Change direction of calculation",
+                                                 "Toggle hard copy output",
+                                                 "Select temperature scale" +
+                                                     std::string(letterOrArrowsHint)};
 
 void drawItem(Shell& shell, int option, int foreground, int background) {
     platform::ConsoleServices& console = shell.console;
@@ -35,7 +37,7 @@ const std::string& menuItem(const Shell& shell, int option) {
     return option == optionCount ? shell.profile.menuItem8 : commonItems.at(option - 1);
 }
 
-const char* optionDescription(int option) {
+const std::string& optionDescription(int option) {
     return descriptions.at(option - 1);
 }
 

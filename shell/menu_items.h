@@ -17,7 +17,7 @@ inline int itemRow(int option) {
 }
 
 const std::string& menuItem(const Shell& shell, int option); // 26 characters
-const char* optionDescription(int option);                   // options 1 to 7
+const std::string& optionDescription(int option);            // options 1 to 7
 std::string hardCopyText(const Shell& shell);                // "disabled" or "enabled"
 
 // The highlight bar on an item (white on red); the cursor goes back to the item's start.

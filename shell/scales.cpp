@@ -1,13 +1,11 @@
 #include "shell/scales.h"
 
-#include "shell/main_menu.h"
+#include "shell/main_screen.h"
 #include "shell/menu_items.h"
 
 #include <cctype>
 
 namespace shell {
-
-namespace {} // namespace
 
 float celsiusToScale(const Shell& shell, float t) {
     return shell.scale().conversion.fromCelsius(t);
@@ -19,7 +17,7 @@ float scaleToCelsius(const Shell& shell, float x) {
 
 void selectScaleByKey(Shell& shell, const platform::Key& key) {
     namespace keys = platform::keys;
-    showOptionDescription(shell, "Select temperature scale (press letter, \x1b or \x1a)");
+    showOptionDescription(shell, optionDescription(7));
     int& index = shell.state.scaleIndex;
     if (key == keys::extended(keys::Left)) index = index == 1 ? 4 : index - 1;
     if (key == keys::extended(keys::Right)) index = index == 4 ? 1 : index + 1;

@@ -6,6 +6,7 @@
 #include "shell/heading_band.h"
 #include "shell/help_viewer.h"
 #include "shell/main_menu.h"
+#include "shell/main_screen.h"
 #include "shell/number_display.h"
 #include "shell/number_entry.h"
 #include "shell/result_field.h"

@@ -21,7 +21,8 @@ void panelLine(shell::Shell& shell, int row, int column, int width, const std::s
 } // namespace
 
 void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key) {
-    shell::showOptionDescription(shell, "Select thermocouple type (press letter, \x1b or \x1a)");
+    shell::showOptionDescription(shell, "Select thermocouple type" +
+                                            std::string(shell::letterOrArrowsHint));
     int& type = voltex.currentType;
     if (key == keys::extended(keys::Left)) type = type == 1 ? typeCount : type - 1;
     if (key == keys::extended(keys::Right)) type = type == typeCount ? 1 : type + 1;
