@@ -4,6 +4,7 @@
 #include "shell/float_range.h"
 #include "shell/main_screen.h"
 #include "shell/number_entry.h"
+#include "shell/screen_field.h"
 #include "shell/title_banner.h"
 
 #include <cmath>
@@ -12,8 +13,6 @@
 namespace ohmtrak {
 
 namespace {
-
-const std::string blankRow(80, ' ');
 
 std::string bannerRule() {
     return std::string("\xC6") + std::string(24, '\xCD') + "\xB5";
@@ -30,25 +29,17 @@ constexpr int entryColumn = 14;
 constexpr int statusRow = 17;
 constexpr int statusColumn = 46;
 
-void blankScreenRow(platform::ConsoleServices& console, int row) {
-    console.moveCursor(row, 1);
-    console.printText(blankRow);
-}
-
 // A value that no float can hold is refused and the nominal resistance stays as it was. The
 // mark is for the screen only: option 8 is no calculation, so nothing of it goes to paper.
 void showRefusedValue(platform::ConsoleServices& console) {
     console.moveCursor(entryRow, entryColumn);
     console.setColour(16, 15);
-    console.printText(" Invalid input ");
+    console.printText(shell::invalidInputText);
     console.setColour(7, 0);
 }
 
-void showNewNominal(platform::ConsoleServices& console, const PrtModel& model) {
-    console.moveCursor(statusRow, statusColumn);
-    console.printText(std::string(18, ' '));
-    console.moveCursor(statusRow, statusColumn);
-    console.printText(nominalText(model) + std::string(texts::ohm));
+void showNewNominal(shell::Shell& shell, const PrtModel& model) {
+    shell::redrawStatusLine(shell, statusRow, nominalText(model) + std::string(texts::ohm));
 }
 
 } // namespace
@@ -74,13 +65,11 @@ void changeNominalResistance(shell::Shell& shell, PrtModel& model, const platfor
     platform::ConsoleServices& console = shell.console;
     shell::showOptionDescription(shell, texts::nominalDescription);
     if (key != platform::keys::character(platform::keys::Return)) return;
-    blankScreenRow(console, promptRow);
-    console.moveCursor(promptRow, 1);
-    console.printText(texts::nominalPrompt);
+    shell::writeField(console, promptRow, 1, 80, texts::nominalPrompt);
     console.moveCursor(entryRow, entryColumn);
     const std::string field = platform::readField(console.readLine("", true, false));
     shell.state.lastKey = field;
-    blankScreenRow(console, entryRow);
+    shell::blankField(console, entryRow, 1, 80);
     if (field.empty()) {
         shell::showOptionDescription(shell, texts::nominalDescription);
         return;
@@ -91,7 +80,7 @@ void changeNominalResistance(shell::Shell& shell, PrtModel& model, const platfor
         return;
     }
     model.nominalResistance = static_cast<float>(value);
-    showNewNominal(console, model);
+    showNewNominal(shell, model);
 }
 
 } // namespace ohmtrak

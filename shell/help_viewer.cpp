@@ -3,6 +3,7 @@
 
 #include "shell/main_screen.h"
 #include "shell/menu_items.h"
+#include "shell/screen_field.h"
 
 #include <string>
 
@@ -13,10 +14,7 @@ namespace {
 namespace keys = platform::keys;
 
 void barRow(platform::ConsoleServices& console, int row, const std::string& text) {
-    console.moveCursor(row, 1);
-    console.printText(std::string(80, ' '));
-    console.moveCursor(row, 1);
-    console.printText(text);
+    writeField(console, row, 1, 80, text);
 }
 
 void showPage(Shell& shell, int page) {

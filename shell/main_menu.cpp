@@ -6,6 +6,7 @@
 #include "shell/main_screen.h"
 #include "shell/menu_items.h"
 #include "shell/scales.h"
+#include "shell/screen_field.h"
 
 #include <array>
 #include <cmath>
@@ -56,8 +57,7 @@ bool confirmExit(Shell& shell, const platform::Key& key) {
             throw platform::ProgramExit{0, 0};
         }
         if (answer == "N" || answer == "n") {
-            console.moveCursor(23, 1);
-            console.printText(std::string(80, ' '));
+            blankField(console, 23, 1, 80);
             return false;
         }
     }

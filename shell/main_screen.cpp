@@ -2,6 +2,7 @@
 #include "shell/main_screen.h"
 
 #include "shell/menu_items.h"
+#include "shell/screen_field.h"
 
 #include <string>
 
@@ -85,18 +86,14 @@ void drawStatusPanel(Shell& shell) {
 
 void showOptionDescription(Shell& shell, std::string_view text) {
     platform::ConsoleServices& console = shell.console;
-    console.moveCursor(23, 1);
-    console.printText(std::string(80, ' '));
+    blankField(console, 23, 1, 80);
     console.moveCursor(23, itemColumn);
     console.printText(text);
     console.newLine();
 }
 
 void redrawStatusLine(Shell& shell, int row, std::string_view text) {
-    shell.console.moveCursor(row, statusColumn);
-    shell.console.printText(repeat(statusWidth, ' '));
-    shell.console.moveCursor(row, statusColumn);
-    shell.console.printText(text);
+    writeField(shell.console, row, statusColumn, statusWidth, text);
 }
 
 void drawMainScreen(Shell& shell) {

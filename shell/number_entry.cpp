@@ -40,8 +40,6 @@ double suffixFactor(char ch, bool exaSuffix) {
     return 0;
 }
 
-constexpr const char* invalidInput = " Invalid input ";
-
 } // namespace
 
 double parseEngineeringNumber(std::string_view text, bool exaSuffix) {
@@ -86,8 +84,8 @@ void showEntryPrompt(Shell& shell) {
 void printInvalidInput(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
     console.setColour(16, 15);
-    console.printText(invalidInput);
-    if (shell.hardCopyOn()) console.printerLine(invalidInput);
+    console.printText(invalidInputText);
+    if (shell.hardCopyOn()) console.printerLine(invalidInputText);
     console.setColour(7, 0);
     console.newLine();
 }

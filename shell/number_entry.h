@@ -17,7 +17,9 @@ double parseEngineeringNumber(const Shell& shell, std::string_view text);
 std::string readEntryLine(Shell& shell);
 void showEntryPrompt(Shell& shell);
 
-// " Invalid input " blinking at the cursor (and on paper with its line end), then a new line.
+inline constexpr std::string_view invalidInputText = " Invalid input ";
+
+// invalidInputText blinking at the cursor (and on paper with its line end), then a new line.
 void printInvalidInput(Shell& shell);
 
 } // namespace shell

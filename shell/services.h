@@ -11,5 +11,6 @@
 #include "shell/number_entry.h"
 #include "shell/result_field.h"
 #include "shell/scales.h"
+#include "shell/screen_field.h"
 #include "shell/shell.h"
 #include "shell/title_banner.h"

@@ -11,13 +11,6 @@ namespace {
 
 namespace keys = platform::keys;
 
-void panelLine(shell::Shell& shell, int row, int column, int width, const std::string& text) {
-    shell.console.moveCursor(row, column);
-    shell.console.printText(std::string(static_cast<std::size_t>(width), ' '));
-    shell.console.moveCursor(row, column);
-    shell.console.printText(text);
-}
-
 } // namespace
 
 void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key) {
@@ -36,9 +29,9 @@ void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key
 
 void showTypePanel(const Voltex& voltex, shell::Shell& shell) {
     const ThermocoupleType& type = voltex.current();
-    panelLine(shell, 17, 46, 18, "type " + type.letter);
-    panelLine(shell, 18, 46, 18, "BS 4937 part" + platform::numberToText(type.index) + " ");
-    panelLine(shell, 19, 16, 48, type.alloys);
+    shell::redrawStatusLine(shell, 17, "type " + type.letter);
+    shell::redrawStatusLine(shell, 18, "BS 4937 part" + platform::numberToText(type.index) + " ");
+    shell::writeField(shell.console, 19, 16, 48, type.alloys); // the full-width lower panel
 }
 
 } // namespace voltex
