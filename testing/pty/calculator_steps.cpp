@@ -1,0 +1,66 @@
+#include "testing/pty/calculator_steps.h"
+
+namespace e2e {
+
+bool startCalculator(PtySession& s, std::string_view program, const EnvOverrides& env,
+                     const std::string& workingDir, int rows, int cols) {
+    s.start(programPath(program), {}, env, rows, cols, workingDir);
+    return atMainMenu(s);
+}
+
+bool atMainMenu(PtySession& s, int timeoutMs) {
+    const bool shown = s.waitForText("Display Help", 23, timeoutMs);
+    s.settle();
+    return shown;
+}
+
+void typeKeys(PtySession& s, std::string_view keys) {
+    s.send(keys);
+    s.pump(2000);
+    s.settle();
+}
+
+void typeLine(PtySession& s, std::string_view text) {
+    typeKeys(s, std::string(text) + key::enter());
+}
+
+std::string menuOptions(std::string_view digits) {
+    std::string keys;
+    for (char digit : digits) keys += {digit, '\r'};
+    return keys;
+}
+
+std::string trimmedRow(const PtySession& s, int row) {
+    std::string text = s.rowText(row);
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+int firstRowStartingWith(const PtySession& s, std::string_view text) {
+    for (int r = 1; r <= s.rows(); ++r) {
+        if (s.rowText(r).starts_with(text)) return r;
+    }
+    return 0;
+}
+
+int lastRowStartingWith(const PtySession& s, std::string_view text) {
+    for (int r = s.rows(); r >= 1; --r) {
+        if (s.rowText(r).starts_with(text)) return r;
+    }
+    return 0;
+}
+
+int lastRowWith(const PtySession& s, std::string_view text) {
+    for (int r = s.rows(); r >= 1; --r) {
+        if (s.rowText(r).find(text) != std::string::npos) return r;
+    }
+    return 0;
+}
+
+ExitResult exitCalculator(PtySession& s) {
+    s.send(key::esc());
+    if (!s.waitForText("Confirm exit to DOS? (Y/N)", 23)) return {};
+    s.send("y");
+    return s.waitExit();
+}
+
+} // namespace e2e

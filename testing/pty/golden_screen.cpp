@@ -1,0 +1,122 @@
+#include "testing/pty/golden_screen.h"
+
+#include "testing/pty/scratch_folder.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+// The PC's names of the sixteen colours, in the PC's order.
+constexpr std::array<const char*, 16> pcColourNames = {
+    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+    "light red", "light magenta", "yellow",    "white"};
+
+std::string colourName(int terminalIndex) {
+    if (terminalIndex < 0) return "default";
+    for (int pc = 0; pc < 16; ++pc) {
+        if (terminalColour(pc) == terminalIndex) return pcColourNames[static_cast<std::size_t>(pc)];
+    }
+    return "colour " + std::to_string(terminalIndex);
+}
+
+using Look = std::tuple<int, int, bool, bool, bool>; // fg, bg, blink, bold, reverse
+
+Look lookOf(const CellInfo& cell) {
+    return {cell.fg, cell.bg, cell.blink, cell.bold, cell.reverse};
+}
+
+std::string describe(const Look& look) {
+    const auto& [fg, bg, blink, bold, reverse] = look;
+    std::string text = colourName(fg) + " on " + colourName(bg);
+    if (blink) text += ", blinking";
+    if (bold) text += ", bold";
+    if (reverse) text += ", reverse";
+    return text;
+}
+
+// Letters for the looks in the order they first appear, row by row.
+constexpr std::string_view lookLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string framed(const std::string& row) {
+    return "|" + row + "|\n";
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string firstDifferences(const std::string& expected, const std::string& actual) {
+    const auto want = linesOf(expected);
+    const auto got = linesOf(actual);
+    std::ostringstream out;
+    int shown = 0;
+    for (std::size_t i = 0; i < std::max(want.size(), got.size()) && shown < 6; ++i) {
+        const std::string w = i < want.size() ? want[i] : "(no line)";
+        const std::string g = i < got.size() ? got[i] : "(no line)";
+        if (w == g) continue;
+        out << "line " << i + 1 << "\n  golden: " << w << "\n  screen: " << g << "\n";
+        ++shown;
+    }
+    return out.str();
+}
+
+} // namespace
+
+std::string screenPicture(const PtySession& session) {
+    std::string text = "text\n";
+    for (int r = 1; r <= session.rows(); ++r) text += framed(session.rowText(r));
+    std::map<Look, char> letters;
+    std::vector<Look> order;
+    std::string colours = "colours\n";
+    for (int r = 1; r <= session.rows(); ++r) {
+        std::string row;
+        for (int c = 1; c <= session.cols(); ++c) {
+            const Look look = lookOf(session.cell(r, c));
+            auto [it, added] = letters.try_emplace(look, '?');
+            if (added && order.size() < lookLetters.size()) it->second = lookLetters[order.size()];
+            if (added) order.push_back(look);
+            row += it->second;
+        }
+        colours += framed(row);
+    }
+    for (const Look& look : order)
+        colours += std::string(1, letters[look]) + " " + describe(look) + "\n";
+    std::string cursor = "cursor ";
+    cursor += session.cursorVisible() ? "row " + std::to_string(session.cursorRow()) + " column " +
+                                            std::to_string(session.cursorCol())
+                                      : std::string("hidden");
+    return text + colours + cursor + "\n";
+}
+
+std::optional<GoldenMismatch> compareWithGolden(const PtySession& session,
+                                                const std::filesystem::path& golden) {
+    const std::string actual = screenPicture(session);
+    if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::filesystem::create_directories(golden.parent_path());
+        std::ofstream(golden, std::ios::binary) << actual;
+        return std::nullopt;
+    }
+    const std::string expected = readFile(golden);
+    if (expected == actual) return std::nullopt;
+    if (expected.empty()) {
+        return GoldenMismatch{"no golden screen " + golden.filename().string() +
+                              " (UPDATE_GOLDEN=1 writes it)\n" + actual};
+    }
+    return GoldenMismatch{"the screen differs from " + golden.filename().string() + ":\n" +
+                          firstDifferences(expected, actual)};
+}
+
+} // namespace e2e
