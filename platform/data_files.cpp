@@ -12,7 +12,27 @@ std::filesystem::path programFolder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::filesystem::current_path(error);
-    return exe.parent_path();
+    return dataFolderOf(exe.parent_path());
+}
+
+namespace {
+
+bool holdsHelpPages(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".hlp" && entry.is_regular_file(error)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::filesystem::path dataFolderOf(const std::filesystem::path& executableFolder) {
+    if (holdsHelpPages(executableFolder)) return executableFolder;
+    const auto installed = executableFolder / DATA_FOLDER_FROM_PROGRAMS;
+    std::error_code error;
+    if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+    return executableFolder;
 }
 
 namespace {

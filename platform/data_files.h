@@ -8,9 +8,14 @@
 
 namespace platform {
 
-// The program's data folder: the folder of the running executable, where its help files are
-// installed (the current folder if that cannot be told).
+// The program's data folder, dataFolderOf the running executable's folder (the current folder
+// if that cannot be told).
 std::filesystem::path programFolder();
+
+// Where a program in `executableFolder` finds its help files: beside it when help pages (*.hlp)
+// are there, as the build leaves them; else the installed layout's data folder
+// (<prefix>/share/desk_instruments for <prefix>/bin) when it exists; else beside it.
+std::filesystem::path dataFolderOf(const std::filesystem::path& executableFolder);
 
 // The file a DOS name stands for: "vtx0.hlp" or "\horolux.hlp" (the root means the data folder
 // too), matched without regard to case. Names with a folder part, a drive or "." / ".." are
