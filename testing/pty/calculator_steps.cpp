@@ -30,9 +30,12 @@ std::string menuOptions(std::string_view digits) {
     return keys;
 }
 
-std::string trimmedRow(const PtySession& s, int row) {
-    std::string text = s.rowText(row);
+std::string trimmed(std::string text) {
     return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+std::string trimmedRow(const PtySession& s, int row) {
+    return trimmed(s.rowText(row));
 }
 
 int firstRowStartingWith(const PtySession& s, std::string_view text) {

@@ -23,7 +23,8 @@ void typeLine(PtySession& s, std::string_view text);
 // Menu options chosen one after the other: each digit followed by Return.
 std::string menuOptions(std::string_view digits);
 
-// A row without its trailing blanks.
+// The text without its trailing blanks; a row of the screen so.
+std::string trimmed(std::string text);
 std::string trimmedRow(const PtySession& s, int row);
 // The first or last row that starts with the text, or 0.
 int firstRowStartingWith(const PtySession& s, std::string_view text);

@@ -18,6 +18,8 @@ ScratchFolder::ScratchFolder(std::string_view prefix, std::string_view label) {
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored; // a destructor must not throw
+    // A test may have taken the write permission away to make a fault happen.
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(path_, ignored);
 }
 

@@ -5,13 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace e2e {
 
-// <temp>/<prefix><pid>_<name of the running test>.
+// <temp>/<prefix><pid>_<n>_<suite>_<test>: n counts the folders made, so a test may run
+// several programs, each in a folder of its own.
 inline ScratchFolder testScratchFolder(std::string_view prefix) {
-    return ScratchFolder(prefix, ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    static int made = 0;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string label = std::to_string(++made);
+    if (info != nullptr) label += std::string("_") + info->test_suite_name() + "_" + info->name();
+    std::replace(label.begin(), label.end(), '/', '_'); // parameterised tests have slashes
+    return ScratchFolder(prefix, label);
 }
 
 } // namespace e2e

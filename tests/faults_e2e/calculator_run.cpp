@@ -13,31 +13,6 @@
 
 namespace faults {
 
-ScratchFolder::ScratchFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        info ? std::string(info->test_suite_name()) + "_" + info->name() : std::string("suite");
-    std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests have slashes
-    static int made = 0; // a test may run several programs, each in a folder of its own
-    path_ = fs::temp_directory_path() / ("faults_e2e_" + std::to_string(::getpid()) + "_" +
-                                         std::to_string(++made) + "_" + name);
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::uintmax_t sizeOf(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
@@ -57,14 +32,9 @@ char processState(pid_t pid) {
 } // namespace
 
 void CalculatorRun::start(const std::string& lpt1, int rows, int cols) {
-    s.start(e2e::programPath(program_), {}, {{"LPT1", lpt1}}, rows, cols, scratch.path().string());
-    ASSERT_TRUE(atMainMenu()) << s.screenText();
-}
-
-bool CalculatorRun::atMainMenu(int timeoutMs) {
-    const bool shown = s.waitForText("Display Help", 23, timeoutMs);
-    s.settle(100);
-    return shown;
+    ASSERT_TRUE(
+        e2e::startCalculator(s, program_, {{"LPT1", lpt1}}, scratch.path().string(), rows, cols))
+        << s.screenText();
 }
 
 void CalculatorRun::line(const std::string& text) {
@@ -73,11 +43,8 @@ void CalculatorRun::line(const std::string& text) {
 }
 
 void CalculatorRun::exitProgram() {
-    s.send(e2e::key::esc());
-    ASSERT_TRUE(s.waitForText("Confirm exit to DOS? (Y/N)", 23)) << s.screenText();
-    s.send("y");
-    const e2e::ExitResult end = s.waitExit();
-    ASSERT_TRUE(end.ended);
+    const e2e::ExitResult end = e2e::exitCalculator(s);
+    ASSERT_TRUE(end.ended) << s.screenText();
     EXPECT_EQ(end.exitCode, 0);
     EXPECT_EQ(s.ttyModes(), s.initialTtyModes());
 }
@@ -119,12 +86,6 @@ void CalculatorRun::resume() {
 
 bool CalculatorRun::tableEnded(int timeoutMs) {
     return s.waitForText("***   Press Esc key to return to menu   ***", 0, timeoutMs);
-}
-
-int CalculatorRun::rowWith(const std::string& text) const {
-    for (int r = s.rows(); r >= 1; --r)
-        if (s.rowText(r).find(text) != std::string::npos) return r;
-    return 0;
 }
 
 std::string faultlessPrintout(const std::string& program, const BlockTable& table) {

@@ -1,7 +1,9 @@
 #pragma once
 // A calculator in a pseudo-terminal with its print-out in a scratch folder of its own, and the
 // steps the fault tests share: hard copy on, a block table started, the print-out read back.
+#include "testing/pty/calculator_steps.h"
 #include "testing/pty/pty_session.h"
+#include "testing/pty/test_scratch_folder.h"
 
 #include <filesystem>
 #include <string>
@@ -10,20 +12,7 @@ namespace faults {
 
 namespace fs = std::filesystem;
 
-// A fresh folder named after the running test, removed afterwards.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string readFile(const fs::path& file);
+using e2e::readFile;
 std::uintmax_t sizeOf(const fs::path& file); // 0 when there is no such file
 
 // The block table the printer and signal tests print: long enough that the program is still
@@ -42,7 +31,7 @@ class CalculatorRun {
     // Starts the program with LPT1 set to `lpt1` (the scratch folder is its working folder)
     // and waits for the main menu.
     void start(const std::string& lpt1, int rows = 25, int cols = 80);
-    bool atMainMenu(int timeoutMs = 3000);
+    bool atMainMenu(int timeoutMs = 3000) { return e2e::atMainMenu(s, timeoutMs); }
     void enableHardCopy();
     // Option 4 with the table's values, up to the "OK ? (Y/N)" question (not answered).
     void askForTable(const BlockTable& table = {});
@@ -55,9 +44,9 @@ class CalculatorRun {
     void line(const std::string& text); // the text and Return, then the screen settles
     // Esc and "y" at the main menu: the program ends with status 0 and the terminal restored.
     void exitProgram();
-    int rowWith(const std::string& text) const; // the last row holding text, or 0
+    int rowWith(const std::string& text) const { return e2e::lastRowWith(s, text); }
 
-    ScratchFolder scratch;
+    e2e::ScratchFolder scratch = e2e::testScratchFolder("faults_e2e_");
     e2e::PtySession s;
 
   private:

@@ -1,7 +1,6 @@
 // The real ohmtrak in a pseudo-terminal, read back as a user sees it: the main screen, the
 // nominal resistance, calculations both ways, the print-out, the printer dialog and the help.
-#include "testing/pty/pty_session.h"
-#include "testing/pty/test_scratch_folder.h"
+#include "testing/pty/calculator_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,54 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Menu options chosen one after the other: each digit followed by Return.
-std::string options(std::string_view digits) {
-    std::string keys;
-    for (char digit : digits) keys += {digit, '\r'};
-    return keys;
-}
-
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
-class Ohmtrak : public ::testing::Test {
+class Ohmtrak : public CalculatorTest {
   protected:
-    void SetUp() override { startWith({{"LPT1", printout().string()}}); }
-
-    void startWith(const EnvOverrides& env) {
-        s.start(programPath("ohmtrak"), {}, env, 25, 80, scratch.path().string());
-        ASSERT_TRUE(s.waitForText("Display Help", 23));
-        s.settle();
-    }
-    fs::path printout() const { return scratch.path() / "printout.txt"; }
-
-    // Sends keys, waits for the program's answer to begin and then until the screen is quiet.
-    void type(const std::string& keys) {
-        s.send(keys);
-        s.pump(2000);
-        s.settle();
-    }
-    void line(const std::string& text) { type(text + key::enter()); }
-    std::string row(int r) const { return trimmed(s.rowText(r)); }
-    // The first row that starts with text, or 0.
-    int rowStartingWith(const std::string& text) const {
-        for (int r = 1; r <= 25; ++r) {
-            if (s.rowText(r).rfind(text, 0) == 0) return r;
-        }
-        return 0;
-    }
-    void exitProgram() {
-        type(key::esc());
-        ASSERT_TRUE(s.waitForText("Confirm exit to DOS? (Y/N)", 23));
-        s.send("y");
-        const ExitResult end = s.waitExit();
-        ASSERT_TRUE(end.ended);
-        EXPECT_EQ(end.exitCode, 0);
-    }
-
-    ScratchFolder scratch = testScratchFolder("ohmtrak_e2e_");
-    PtySession s;
+    Ohmtrak() : CalculatorTest("ohmtrak") {}
 };
 
 TEST_F(Ohmtrak, MainScreenShowsTheBannerThePlainFrameAndAPt100) {
@@ -99,7 +53,7 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
     EXPECT_EQ(s.textAt(24, 14, 2), "? ");
     line("-1k");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "%+1000.000Ω");
-    type(options("8"));
+    type(menuOptions("8"));
     line("500");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000Ω");
     // Return with nothing typed keeps the value.
@@ -108,7 +62,7 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000Ω");
     EXPECT_EQ(row(23), "             Change PRT nominal resistance.");
     // The heading uses it; the main screen drawn anew shows the space before the ohm sign.
-    type(options("3"));
+    type(menuOptions("3"));
     EXPECT_EQ(row(3), "     +500.000Ω platinum resistance thermometers.");
     EXPECT_EQ(row(6), "     Valid input range  -200.00 Celsius ( +92.466 Ω)");
     line("");
@@ -117,34 +71,34 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
 }
 
 TEST_F(Ohmtrak, ManualCalculationInBothDirections) {
-    type(options("3"));
+    type(menuOptions("3"));
     EXPECT_EQ(row(2), "     Temperature to Resistance  calculation.");
     line("100");
-    int r = rowStartingWith("? 100");
+    int r = firstRowStartingWith(s, "? 100");
     ASSERT_NE(r, 0) << s.screenText();
     EXPECT_EQ(trimmed(s.textAt(r, 20, 61)), "  +100.00 Celsius             +138.500 Ω");
     line("851");
-    r = rowStartingWith("? 851");
+    r = firstRowStartingWith(s, "? 851");
     ASSERT_NE(r, 0) << s.screenText();
     EXPECT_EQ(s.textAt(r, 50, 10), "+390.554 Ω");
     EXPECT_EQ(row(r + 1), " Warning (out of range)!");
     EXPECT_TRUE(s.cell(r + 1, 2).blink);
     line("903");
-    r = rowStartingWith("? 903");
+    r = firstRowStartingWith(s, "? 903");
     EXPECT_EQ(trimmed(s.rowText(r)), "? 903                +903.00 Celsius Invalid input");
     line("");
     ASSERT_TRUE(s.waitForText("Display Help", 23));
 
-    type(options("5"));
+    type(menuOptions("5"));
     EXPECT_EQ(s.textAt(14, 46, 26), "Resistance  to Temperature");
-    type(options("3"));
+    type(menuOptions("3"));
     EXPECT_EQ(row(2), "     Resistance  to Temperature calculation.");
     line("138.5");
-    r = rowStartingWith("? 138.5");
+    r = firstRowStartingWith(s, "? 138.5");
     ASSERT_NE(r, 0) << s.screenText();
     EXPECT_EQ(trimmed(s.textAt(r, 20, 61)), "+138.500 Ω                      +100.00 Celsius");
     line("0");
-    r = rowStartingWith("? 0");
+    r = firstRowStartingWith(s, "? 0");
     ASSERT_NE(r, 0) << s.screenText();
     EXPECT_EQ(trimmed(s.textAt(r, 20, 61)), "  +0.000 Ω Invalid input");
     line("");
@@ -154,7 +108,7 @@ TEST_F(Ohmtrak, ManualCalculationInBothDirections) {
 TEST_F(Ohmtrak, BlockCalculationInBothDirectionsOnTheReaumurScale) {
     type("7r");
     EXPECT_EQ(trimmed(s.textAt(16, 46, 18)), "Reaumer");
-    type(options("4"));
+    type(menuOptions("4"));
     line("0");
     line("80");
     line("40");
@@ -171,7 +125,7 @@ TEST_F(Ohmtrak, BlockCalculationInBothDirectionsOnTheReaumurScale) {
     type(key::esc());
     ASSERT_TRUE(s.waitForText("Display Help", 23));
 
-    type(options("54"));
+    type(menuOptions("54"));
     line("100");
     line("140");
     line("20");
@@ -189,9 +143,9 @@ TEST_F(Ohmtrak, BlockCalculationInBothDirectionsOnTheReaumurScale) {
 }
 
 TEST_F(Ohmtrak, HardCopyGoesToTheFileInTheOhmtrakColumns) {
-    type(options("6"));
+    type(menuOptions("6"));
     EXPECT_EQ(trimmed(s.textAt(15, 46, 18)), "enabled");
-    type(options("3"));
+    type(menuOptions("3"));
     line("25");
     line("903");
     line("");
@@ -227,7 +181,7 @@ TEST(OhmtrakPrinter, ADestinationThatCannotBeWrittenOpensThePrinterDialog) {
     s.start(programPath("ohmtrak"), {}, {{"LPT1", scratch.path().string()}}, 25, 80,
             scratch.path().string());
     ASSERT_TRUE(s.waitForText("Display Help", 23));
-    s.send(options("63"));
+    s.send(menuOptions("63"));
     ASSERT_TRUE(s.waitForText("Your printer is not responding as it should."));
     EXPECT_TRUE(
         s.contains("Please check the paper,connections etc and ensure that it is ON LINE."));
@@ -241,7 +195,7 @@ TEST(OhmtrakPrinter, ADestinationThatCannotBeWrittenOpensThePrinterDialog) {
 }
 
 TEST_F(Ohmtrak, HelpPagesAndTheirBar) {
-    type(options("1"));
+    type(menuOptions("1"));
     ASSERT_TRUE(s.waitForText(" * Page 0 *", 23));
     EXPECT_NE(row(1).find("OHMTRAK  -  PRT calculator help"), std::string::npos) << s.screenText();
     EXPECT_EQ(row(24), " Press page No. or SPACE for next page or RET for contents page.");
@@ -268,25 +222,25 @@ TEST_F(Ohmtrak, HelpPagesAndTheirBar) {
 }
 
 TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
-    type(options("8"));
+    type(menuOptions("8"));
     line("1d300");
     EXPECT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
-    type(options("8"));
+    type(menuOptions("8"));
     line("1d-300");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "  +0.000Ω");
-    type(options("8"));
+    type(menuOptions("8"));
     line("100");
-    type(options("3"));
+    type(menuOptions("3"));
     line("1d300");
     line("-1d39");
     EXPECT_EQ(s.screenText().find("Ω", s.screenText().find("? 1d300")), std::string::npos)
         << s.screenText();
     line("");
-    type(options("53"));
+    type(menuOptions("53"));
     line("1d300");
     line("1d400");
-    int r = rowStartingWith("? 1d400");
+    int r = firstRowStartingWith(s, "? 1d400");
     ASSERT_NE(r, 0) << s.screenText();
     EXPECT_NE(s.rowText(r).find("Invalid input"), std::string::npos) << s.screenText();
     line("");
@@ -295,7 +249,7 @@ TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
 }
 
 TEST_F(Ohmtrak, SigtermInACalculationRestoresTheTerminal) {
-    type(options("3"));
+    type(menuOptions("3"));
     ASSERT_TRUE(s.waitForText("calculation.", 2));
     s.sendSignal(SIGTERM);
     const ExitResult end = s.waitExit();

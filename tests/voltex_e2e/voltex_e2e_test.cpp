@@ -1,7 +1,6 @@
 // The real voltex in a pseudo-terminal, read back as a user sees it: the main screen, manual
 // and block calculations, the print-out and the printer dialog, the help pages and the exit.
-#include "testing/pty/pty_session.h"
-#include "testing/pty/test_scratch_folder.h"
+#include "testing/pty/calculator_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,41 +40,9 @@ std::string manualColumns() {
            std::string(19, '~') + "\n";
 }
 
-class Voltex : public ::testing::Test {
+class Voltex : public CalculatorTest {
   protected:
-    void SetUp() override { startWith(printout()); }
-
-    void startWith(const fs::path& lpt1) {
-        s.start(programPath("voltex"), {}, {{"LPT1", lpt1.string()}}, 25, 80,
-                scratch.path().string());
-        ASSERT_TRUE(s.waitForText("Display Help", 23));
-        s.settle();
-    }
-    fs::path printout() const { return scratch.path() / "printout.txt"; }
-
-    void type(const std::string& keys) {
-        s.send(keys);
-        s.settle();
-    }
-    void line(const std::string& text) { type(text + key::enter()); }
-    // The last row that starts with text, or 0.
-    int rowStartingWith(const std::string& text) const {
-        for (int r = 25; r >= 1; --r)
-            if (s.rowText(r).rfind(text, 0) == 0) return r;
-        return 0;
-    }
-    void exitProgram() {
-        type(key::esc());
-        ASSERT_TRUE(s.waitForText("Confirm exit to DOS? (Y/N)", 23));
-        s.send("y");
-        const ExitResult end = s.waitExit();
-        ASSERT_TRUE(end.ended);
-        EXPECT_EQ(end.exitCode, 0);
-        EXPECT_EQ(s.ttyModes(), s.initialTtyModes());
-    }
-
-    ScratchFolder scratch = testScratchFolder("voltex_e2e_");
-    PtySession s;
+    Voltex() : CalculatorTest("voltex") {}
 };
 
 TEST_F(Voltex, MainScreenCellByCell) {
@@ -141,21 +108,21 @@ TEST_F(Voltex, ManualCalculationFieldsAtColumns20And50) {
               "Temperature to Voltage     calculation for type K thermocouples");
     EXPECT_EQ(s.cell(2, 1).bg, red);
     line("100");
-    const int r = rowStartingWith("? 100");
+    const int r = lastRowStartingWith(s, "? 100");
     ASSERT_GT(r, 0);
     EXPECT_EQ(s.textAt(r, 20, 10), "  +100.00C");
     EXPECT_EQ(s.textAt(r, 50, 10), "  +4.095mV");
     // Values too large for the calculation are refused, however they are written.
     for (const std::string& big : {std::string("1e300"), std::string("1e999")}) {
         line(big);
-        const int refused = rowStartingWith(std::string("? ") + big);
+        const int refused = lastRowStartingWith(s, std::string("? ") + big);
         ASSERT_GT(refused, 0) << big;
         EXPECT_EQ(s.textAt(refused, 20, 15), " Invalid input ") << big;
         EXPECT_TRUE(s.cell(refused, 21).blink);
     }
     line(std::string(300, '9'));
     line("250m");
-    const int last = rowStartingWith("? 250m");
+    const int last = lastRowStartingWith(s, "? 250m");
     ASSERT_GT(last, 0);
     EXPECT_EQ(s.textAt(last, 20, 10), "    +0.25C");          // the value as read
     EXPECT_EQ(s.textAt(last - 1, 20, 15), " Invalid input "); // after the 300 digits
@@ -172,13 +139,13 @@ TEST_F(Voltex, BlockTableAndBackWithEsc) {
     ASSERT_TRUE(s.waitForText("From  0 C to  100 C in intervals of  10 C"));
     type("y");
     ASSERT_TRUE(s.waitForText("***   Press Esc key to return to menu   ***"));
-    const int end = rowStartingWith("              ***   Press Esc");
+    const int end = lastRowStartingWith(s, "              ***   Press Esc");
     EXPECT_EQ(s.textAt(end - 1, 20, 10), "  +100.00C");
     EXPECT_EQ(s.textAt(end - 1, 50, 10), "  +4.095mV");
     EXPECT_EQ(s.textAt(end - 11, 20, 10), "    +0.00C");
     EXPECT_EQ(s.textAt(end - 12, 19, 19), std::string(19, '~'));
     type("x");
-    EXPECT_GT(rowStartingWith("              ***   Press Esc"), 0);
+    EXPECT_GT(lastRowStartingWith(s, "              ***   Press Esc"), 0);
     type(key::esc());
     ASSERT_TRUE(s.waitForText("Display Help", 23));
     EXPECT_EQ(s.cell(10, 14).bg, red);
@@ -202,9 +169,8 @@ TEST_F(Voltex, PrinterDialogThenRetryCompletesThePrintOut) {
     s.waitExit();
     const fs::path folder = scratch.path() / "not-yet";
     PtySession fresh;
-    fresh.start(programPath("voltex"), {}, {{"LPT1", (folder / "out.txt").string()}}, 25, 80,
-                scratch.path().string());
-    ASSERT_TRUE(fresh.waitForText("Display Help", 23));
+    ASSERT_TRUE(startCalculator(fresh, "voltex", {{"LPT1", (folder / "out.txt").string()}},
+                                scratch.path().string()));
     fresh.send("6\r3\r");
     ASSERT_TRUE(fresh.waitForText("Your printer is not responding as it should."));
     EXPECT_TRUE(fresh.waitForText("Press R to try again, or Esc to return to main menu."));
@@ -229,9 +195,9 @@ TEST_F(Voltex, PrinterDialogEscReturnsToTheMenuWithHardCopyOn) {
     s.sendSignal(SIGTERM);
     s.waitExit();
     PtySession fresh;
-    fresh.start(programPath("voltex"), {}, {{"LPT1", (scratch.path() / "no/such/x").string()}}, 25,
-                80, scratch.path().string());
-    ASSERT_TRUE(fresh.waitForText("Display Help", 23));
+    ASSERT_TRUE(startCalculator(fresh, "voltex",
+                                {{"LPT1", (scratch.path() / "no/such/x").string()}},
+                                scratch.path().string()));
     fresh.send("6\r4\r");
     ASSERT_TRUE(fresh.waitForText("Your printer is not responding as it should."));
     fresh.send(key::esc());
@@ -246,7 +212,7 @@ TEST_F(Voltex, EmfToTemperature) {
     line("3");
     line("4.095m");
     line("-6.45m");
-    const int r = rowStartingWith("? 4.095m");
+    const int r = lastRowStartingWith(s, "? 4.095m");
     ASSERT_GT(r, 0);
     EXPECT_EQ(s.textAt(r, 20, 10), "  +4.095mV");
     EXPECT_EQ(s.textAt(r, 50, 10), "   +99.99C");
