@@ -21,30 +21,13 @@ ResistanceLimits resistanceLimits(const PrtModel& model) {
             shell::toFloat(resistanceFromTemperature(model, model.highestTemperature))};
 }
 
-namespace {
-
-bool withinTolerance(double resistance, double r) {
-    return !(std::abs(resistance / r - 1) > relativeTolerance);
-}
-
-} // namespace
-
 InverseResult temperatureFromResistance(const PrtModel& model, double r) {
     const double slope = static_cast<double>(model.coefficients.a) * model.nominalResistance;
-    InverseResult result;
-    if (r == 0 || slope == 0 || !std::isfinite(r) || !std::isfinite(slope)) return result;
-    float t = 0;
-    double resistance = model.nominalResistance;
-    int count = 0;
-    while (!withinTolerance(resistance, r) && count < correctionLimit) {
-        t = shell::toFloat(t - (resistance - r) / slope);
-        resistance = resistanceFromTemperature(model, t);
-        ++count;
-    }
-    result.temperature = t;
-    result.corrections = count;
-    result.converged = count < correctionLimit && std::isfinite(t) && std::isfinite(resistance);
-    return result;
+    if (slope == 0 || !std::isfinite(slope)) return {};
+    return shell::solveFixedSlope(
+        r, model.nominalResistance,
+        [&model](float t) { return resistanceFromTemperature(model, t); },
+        [slope](double error) { return error / slope; });
 }
 
 } // namespace ohmtrak

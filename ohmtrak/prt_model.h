@@ -2,6 +2,7 @@
 // The platinum resistance thermometer: the Callendar-Van Dusen equation scaled by the nominal
 // resistance at 0 degrees Celsius, and its inverse by a fixed-slope iteration.
 #include "ohmtrak/coefficient_sets.h"
+#include "shell/fixed_slope_inverse.h"
 
 namespace ohmtrak {
 
@@ -22,18 +23,11 @@ struct ResistanceLimits {
 };
 ResistanceLimits resistanceLimits(const PrtModel& model);
 
-struct InverseResult {
-    float temperature = 0; // degC
-    bool converged = false;
-    int corrections = 0;
-};
+using InverseResult = shell::FixedSlopeSolution; // t in degC
 
-constexpr int correctionLimit = 100;
-constexpr double relativeTolerance = 1e-6;
-
-// Starts at 0 degC and corrects t by (R(t) - r) / (A * R0) until R(t) is within one part per
-// million of r. Fails after correctionLimit corrections, and at once for r = 0 or R0 = 0,
-// where the relative test has nothing to divide by.
+// The shell's fixed-slope iteration: starts at 0 degC and corrects t by (R(t) - r) / (A * R0)
+// until R(t) is within one part per million of r. Fails at once for r = 0 or R0 = 0, where
+// the relative test or the correction has nothing to divide by.
 InverseResult temperatureFromResistance(const PrtModel& model, double r);
 
 } // namespace ohmtrak

@@ -1,17 +1,17 @@
 #pragma once
-// EMF to temperature: a fixed-slope iteration on the reference function, whose slope is the
-// type's mean slope over its whole range.
+// EMF to temperature: the shell's fixed-slope iteration on the reference function, whose slope
+// is the type's mean slope over its whole range.
 #include "voltex/reference_function.h"
 
 namespace voltex {
 
-constexpr int maxInverseSteps = 100;
+// The accepted EMF reaches a tenth of the EMF span beyond either limit, the accepted
+// temperature a twentieth of the range; both worked out in single precision.
+constexpr int emfMarginDivisor = 10;
+constexpr int temperatureMarginDivisor = 20;
 
-struct InverseSlope {
-    float slope = 0;  // degrees per volt: (high - low limit) / (EMF span)
-    float margin = 0; // volts: a tenth of the EMF span
-};
-InverseSlope inverseSlope(const ThermocoupleType& type, EmfLimits limits);
+// Degrees per volt: (high - low limit) / (EMF span), in single precision.
+float inverseSlope(const ThermocoupleType& type, EmfLimits limits);
 
 struct InverseResult {
     float t = 0; // degrees Celsius
@@ -22,7 +22,8 @@ struct InverseResult {
     bool converged = true;
 };
 
-// Iterates t = t - slope * (E - x) from t = 0 until E is within one part per million of x.
+// Iterates t = t - slope * (E - x) from t = 0 until E is within one part per million of x; an
+// EMF of 0 is 0 degrees at once.
 InverseResult temperatureFromEmf(const ThermocoupleType& type, EmfLimits limits, double x);
 
 } // namespace voltex

@@ -53,7 +53,7 @@ TEST_P(Pt100Accuracy, ResistanceConvertsBackToTheTemperatureShown) {
     const InverseResult back =
         temperatureFromResistance(PrtModel{}, resistanceFromTemperature(PrtModel{}, t));
     ASSERT_TRUE(back.converged) << t;
-    EXPECT_EQ(shownCentiDegrees(back.temperature), shownCentiDegrees(t)) << t;
+    EXPECT_EQ(shownCentiDegrees(back.t), shownCentiDegrees(t)) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(AcrossTheRange, Pt100Accuracy, ::testing::ValuesIn(temperatures()),
@@ -74,7 +74,7 @@ TEST(Pt1000Accuracy, ResistancesAreTenTimesThePt100OnesAndConvertBack) {
             << t;
         const InverseResult back = temperatureFromResistance(pt1000, r);
         ASSERT_TRUE(back.converged) << t;
-        EXPECT_EQ(shownCentiDegrees(back.temperature), shownCentiDegrees(t)) << t;
+        EXPECT_EQ(shownCentiDegrees(back.t), shownCentiDegrees(t)) << t;
     }
 }
 

@@ -112,8 +112,8 @@ TEST(ResistanceFromTemperature, ZeroNominalResistanceGivesZeroEverywhere) {
 TEST(TemperatureFromResistance, NominalResistanceNeedsNoCorrection) {
     const InverseResult result = temperatureFromResistance(PrtModel{}, 100);
     EXPECT_TRUE(result.converged);
-    EXPECT_EQ(result.corrections, 0);
-    EXPECT_EQ(result.temperature, 0.0f);
+    EXPECT_EQ(result.steps, 0);
+    EXPECT_EQ(result.t, 0.0f);
 }
 
 struct InversePoint {
@@ -129,8 +129,8 @@ TEST_P(InverseAtCheckpoint, ConvergesWithinAFewCorrections) {
     const InversePoint p = GetParam();
     const InverseResult result = temperatureFromResistance(modelWithNominal(p.r0), p.ohms);
     ASSERT_TRUE(result.converged) << p.ohms;
-    EXPECT_LE(result.corrections, 12) << p.ohms;
-    EXPECT_NEAR(result.temperature, p.expected, p.tolerance) << p.ohms;
+    EXPECT_LE(result.steps, 12) << p.ohms;
+    EXPECT_NEAR(result.t, p.expected, p.tolerance) << p.ohms;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +152,7 @@ TEST(TemperatureFromResistance, NearZeroOhmsTheToleranceCannotBeMet) {
         for (double r : {-0.05, -0.001, 1e-4, 0.01, 0.3, 0.5, 1.0, 2.0}) {
             const InverseResult result = temperatureFromResistance(model, r * r0 / 100);
             EXPECT_FALSE(result.converged) << r0 << " " << r;
-            EXPECT_EQ(result.corrections, correctionLimit) << r0 << " " << r;
+            EXPECT_EQ(result.steps, shell::fixedSlopeStepLimit) << r0 << " " << r;
         }
     }
 }
@@ -164,7 +164,7 @@ TEST(TemperatureFromResistance, FromAFewOhmsUpEveryResistanceConverges) {
             const double r = centiOhms / 100.0 * r0 / 100;
             const InverseResult result = temperatureFromResistance(model, r);
             ASSERT_TRUE(result.converged) << r0 << " " << r;
-            EXPECT_LE(result.corrections, 12) << r0 << " " << r;
+            EXPECT_LE(result.steps, 12) << r0 << " " << r;
         }
     }
 }
@@ -177,7 +177,7 @@ TEST(TemperatureFromResistance, ZeroOhmsOrZeroNominalFailsWithoutIterating) {
     for (Case c : {Case{100, 0.0}, Case{100, -0.0}, Case{0, 0.0}, Case{0, 50.0}, Case{1000, 0.0}}) {
         const InverseResult result = temperatureFromResistance(modelWithNominal(c.r0), c.ohms);
         EXPECT_FALSE(result.converged) << c.r0 << " " << c.ohms;
-        EXPECT_EQ(result.corrections, 0) << c.r0 << " " << c.ohms;
+        EXPECT_EQ(result.steps, 0) << c.r0 << " " << c.ohms;
     }
 }
 
@@ -193,7 +193,7 @@ TEST(TemperatureFromResistance, AHugeNominalResistanceStillConverges) {
     const double r = resistanceFromTemperature(model, 500.0f);
     const InverseResult result = temperatureFromResistance(model, r);
     ASSERT_TRUE(result.converged);
-    EXPECT_NEAR(result.temperature, 500.0f, 2e-3);
+    EXPECT_NEAR(result.t, 500.0f, 2e-3);
 }
 
 } // namespace

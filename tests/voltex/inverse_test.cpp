@@ -1,5 +1,6 @@
 // EMF to temperature: convergence, the regions that do not converge, and divergence that must
 // end in a clean "no result" instead of a trap or undefined behaviour.
+#include "shell/input_range.h"
 #include "type_lookup.h"
 #include "voltex/inverse.h"
 #include "voltex/reference_data.h"
@@ -17,10 +18,14 @@ InverseResult invert(char letter, double x) {
     return temperatureFromEmf(t, emfLimits(t), x);
 }
 
+float emfMargin(const EmfLimits& limits) {
+    return shell::rangeMargin<float>(limits.low, limits.high, emfMarginDivisor);
+}
+
 TEST(InverseSlope, TypeKSlopeAndMargin) {
-    const InverseSlope s = inverseSlope(type('K'), emfLimits(type('K')));
-    EXPECT_NEAR(s.slope * 1e-3, 27, 0.5); // degrees per millivolt
-    EXPECT_NEAR(s.margin, 6.1e-3, 0.1e-3);
+    const EmfLimits limits = emfLimits(type('K'));
+    EXPECT_NEAR(inverseSlope(type('K'), limits) * 1e-3, 27, 0.5); // degrees per millivolt
+    EXPECT_NEAR(emfMargin(limits), 6.1e-3, 0.1e-3);
 }
 
 TEST(TemperatureFromEmf, ZeroIsZeroDegreesAtOnce) {
@@ -76,9 +81,9 @@ TEST(TemperatureFromEmf, DivergingIteratesEndCleanly) {
     for (double x : xs) EXPECT_FALSE(invert('B', x).converged) << x;
     for (const ThermocoupleType& t : types) {
         const EmfLimits limits = emfLimits(t);
-        const InverseSlope s = inverseSlope(t, limits);
         for (double f : {0.1, 0.5, 0.9, 1.0}) {
-            const InverseResult r = temperatureFromEmf(t, limits, limits.low - f * s.margin);
+            const InverseResult r =
+                temperatureFromEmf(t, limits, limits.low - f * emfMargin(limits));
             if (r.converged) {
                 EXPECT_LT(r.t, t.lowLimit) << t.letter << " " << f;
             }

@@ -1,15 +1,24 @@
-// The accepted input: the range, its 5 % margins, and what falls outside them.
-#include "ohmtrak/input_range.h"
-#include "ohmtrak/prt_model.h"
+// The accepted input: the range, its margins, what falls outside them, and the arithmetic the
+// accepted bounds are worked out in.
+#include "shell/input_range.h"
 
 #include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
-namespace ohmtrak {
+namespace shell {
 namespace {
+
+// A range with a margin of a twentieth of its span, worked out in double.
+RangeCheck checkRange(double value, float low, float high) {
+    return shell::checkRange<double>(value, low, high, 20);
+}
+float rangeMargin(float low, float high) {
+    return shell::rangeMargin<double>(low, high, 20);
+}
 
 struct RangeCase {
     double value;
@@ -42,9 +51,8 @@ TEST(RangeMargin, IsOneTwentiethOfTheSpan) {
 }
 
 TEST(ResistanceRange, Pt100LimitsAndMargin) {
-    const PrtModel model;
-    const float low = static_cast<float>(resistanceFromTemperature(model, -200.0f));
-    const float high = static_cast<float>(resistanceFromTemperature(model, 850.0f));
+    const float low = 18.49316f; // a Pt100 at -200 and 850 degC
+    const float high = 390.26225f;
     EXPECT_NEAR(rangeMargin(low, high), 18.588f, 1e-3);
     EXPECT_EQ(checkRange(low, low, high), RangeCheck::Inside);
     EXPECT_EQ(checkRange(high, low, high), RangeCheck::Inside);
@@ -69,5 +77,20 @@ TEST(ResistanceRange, InfiniteUpperLimitKeepsFiniteValuesAccepted) {
     EXPECT_EQ(checkRange(1e30, 1e38f, inf), RangeCheck::OutOfRange);
 }
 
+TEST(RangeMargin, IsTheGivenShareOfTheSpan) {
+    EXPECT_EQ(shell::rangeMargin<float>(-270, 1372, 20), 82.1f);
+    EXPECT_EQ(shell::rangeMargin<double>(-270, 1372, 10), 164.2f);
+}
+
+// 1 + 1/3 rounds up in single precision: the float bound admits a value the exact one refuses.
+TEST(RangeArithmetic, DecidesAValueBetweenTheRoundedAndTheExactBound) {
+    const double between = 1.33333335;
+    EXPECT_EQ(shell::checkRange<float>(between, 0, 1, 3), RangeCheck::OutOfRange);
+    EXPECT_EQ(shell::checkRange<double>(between, 0, 1, 3), RangeCheck::Invalid);
+    EXPECT_EQ(shell::checkRange<float>(1.3333334, 0, 1, 3), RangeCheck::Invalid);
+    EXPECT_EQ(shell::checkRange<float>(-0.33333334f, 0, 1, 3), RangeCheck::OutOfRange);
+    EXPECT_EQ(shell::checkRange<float>(std::nan(""), 0, 1, 3), RangeCheck::Invalid);
+}
+
 } // namespace
-} // namespace ohmtrak
+} // namespace shell

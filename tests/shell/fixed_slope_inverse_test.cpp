@@ -1,0 +1,78 @@
+// The fixed-slope iteration on small forward functions: how it converges, and each way it
+// gives up (a target it cannot divide by, an iterate leaving the float range, a forward value
+// that is not finite, the step limit).
+#include "shell/fixed_slope_inverse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace shell {
+namespace {
+
+// f(t) = 2t + 0.001 t^2 with its slope at 0: a few steps from 0 to any mid-range value.
+double gentleCurve(float t) {
+    const double x = t;
+    return 2 * x + 0.001 * x * x;
+}
+FixedSlopeSolution solveGentle(double target, double slope = 2) {
+    return solveFixedSlope(target, 0, gentleCurve, [slope](double e) { return e / slope; });
+}
+
+TEST(FixedSlope, ConvergesToOnePartPerMillion) {
+    for (double target : {1.0, 150.0, -80.0, 2e-3}) {
+        const FixedSlopeSolution s = solveGentle(target);
+        ASSERT_TRUE(s.converged) << target;
+        EXPECT_LE(std::fabs(gentleCurve(s.t) / target - 1), fixedSlopeTolerance) << target;
+        EXPECT_GT(s.steps, 0) << target;
+        EXPECT_LT(s.steps, 30) << target;
+    }
+}
+
+TEST(FixedSlope, StartsFromTheGivenValueAtZero) {
+    // Already within tolerance at t = 0: no step at all.
+    const FixedSlopeSolution s = solveFixedSlope(
+        100.00001, 100, [](float t) { return 100 + static_cast<double>(t); },
+        [](double e) { return e; });
+    EXPECT_TRUE(s.converged);
+    EXPECT_EQ(s.steps, 0);
+    EXPECT_EQ(s.t, 0.0f);
+}
+
+TEST(FixedSlope, TargetsItCannotDivideByFailWithoutAStep) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double target : {0.0, -0.0, inf, -inf, std::nan("")}) {
+        const FixedSlopeSolution s = solveGentle(target);
+        EXPECT_FALSE(s.converged) << target;
+        EXPECT_EQ(s.steps, 0) << target;
+    }
+}
+
+TEST(FixedSlope, AnIterateBeyondTheFloatRangeFailsAtThatStep) {
+    // A slope far too steep throws the first iterate past 3.4e38.
+    const FixedSlopeSolution s = solveGentle(1.0, 1e-40);
+    EXPECT_FALSE(s.converged);
+    EXPECT_EQ(s.steps, 1);
+    EXPECT_EQ(s.t, 0.0f);
+}
+
+TEST(FixedSlope, ANonFiniteForwardValueFails) {
+    const FixedSlopeSolution s = solveFixedSlope(
+        1.0, 0, [](float t) { return t >= 0.5f ? std::nan("") : 2.0 * t; },
+        [](double e) { return e / 2; });
+    EXPECT_FALSE(s.converged);
+    EXPECT_EQ(s.steps, 1);
+}
+
+TEST(FixedSlope, StopsAtTheStepLimit) {
+    // A slope of the wrong sign walks away from the root without leaving the float range fast.
+    const FixedSlopeSolution s = solveFixedSlope(
+        1.0, 0, [](float t) { return std::tanh(static_cast<double>(t)); },
+        [](double e) { return -e * 1e-3; });
+    EXPECT_FALSE(s.converged);
+    EXPECT_EQ(s.steps, fixedSlopeStepLimit);
+}
+
+} // namespace
+} // namespace shell
