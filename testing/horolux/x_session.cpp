@@ -229,4 +229,38 @@ std::filesystem::path fakeTimeLibrary() {
     return HOROLUX_FAKETIME_LIBRARY;
 }
 
+namespace {
+
+// A sanitized build of the program must accept libfaketime in front of its own runtime, and
+// the leak check at exit is left out: SDL's system libraries keep a few blocks that no
+// suppression can name, and the check itself stalls under libfaketime.
+std::string sanitizerOptions() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return std::string(given ? given : "") + ":verify_asan_link_order=0:detect_leaks=0";
+}
+
+} // namespace
+
+ProgramRun clockRun(const std::filesystem::path& program, const XSession& x,
+                    const std::string& time, const std::filesystem::path& scratch,
+                    const std::map<std::string, std::string>& extra) {
+    ProgramRun run{program,
+                   {{"DISPLAY", x.display()},
+                    {"FAKETIME", "@2026-12-22 " + time},
+                    {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+                    {"LD_PRELOAD", fakeTimeLibrary().string()},
+                    {"ASAN_OPTIONS", sanitizerOptions()},
+                    {"HOROLUX_MUSIC_LOG", (scratch / "music.log").string()}},
+                   scratch / "program.log"};
+    for (const auto& [name, value] : extra) run.environment[name] = value;
+    return run;
+}
+
+std::vector<std::string> fileLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 } // namespace horolux::e2e

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace horolux::e2e {
 
@@ -66,5 +67,16 @@ testing::Picture unscaled(const testing::Picture& window, int width, int height)
 
 // The libfaketime library, as found when the build was configured.
 std::filesystem::path fakeTimeLibrary();
+
+// The clock program on the display with the time of day at "hh:mm:ss" on 22 December 2026
+// (through libfaketime; the monotonic clock stays real), its tunes logged to
+// <scratch>/music.log and its output to <scratch>/program.log. `extra` is added to the
+// environment.
+ProgramRun clockRun(const std::filesystem::path& program, const XSession& x,
+                    const std::string& time, const std::filesystem::path& scratch,
+                    const std::map<std::string, std::string>& extra = {});
+
+// The lines of a text file (the music log), none when it does not exist.
+std::vector<std::string> fileLines(const std::filesystem::path& file);
 
 } // namespace horolux::e2e

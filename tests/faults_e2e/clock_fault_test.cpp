@@ -4,6 +4,7 @@
 #include "testing/headless.h"
 #include "testing/horolux/picture.h"
 #include "testing/horolux/x_session.h"
+#include "testing/pty/test_scratch_folder.h"
 #include "tests/faults_e2e/window_close.h"
 
 #include "tests/support/case_names.h"
@@ -41,50 +42,21 @@ Picture fileNotFoundScreen() {
     return topRows(horolux::testing::pictureOf(graphics.framebuffer(), graphics.palette()), 2);
 }
 
-// A sanitized build of the program must accept libfaketime in front of its own runtime; its
-// leak check at exit is left out (SDL's system libraries keep blocks no suppression names).
-std::string sanitizerOptions() {
-    const char* given = std::getenv("ASAN_OPTIONS");
-    return std::string(given ? given : "") + ":verify_asan_link_order=0:detect_leaks=0";
-}
-
 class ClockFault : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests have slashes
-        scratch = fs::temp_directory_path() /
-                  ("faults_e2e_clock_" + std::to_string(::getpid()) + "_" + name);
-
-        fs::create_directories(scratch);
-    }
-    void TearDown() override {
-        program.reset();
-        fs::remove_all(scratch);
-    }
+    void TearDown() override { program.reset(); }
 
     void start(const fs::path& binary, const std::string& audioDriver = "dummy",
                const std::string& time = "10:20:01") {
         program = std::make_unique<RunningProgram>(
-            horolux::e2e::ProgramRun{binary,
-                                     {{"DISPLAY", x.display()},
-                                      {"SDL_AUDIODRIVER", audioDriver},
-                                      {"FAKETIME", "@2026-12-22 " + time},
-                                      {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
-                                      {"LD_PRELOAD", horolux::e2e::fakeTimeLibrary().string()},
-                                      {"HOROLUX_MUSIC_LOG", (scratch / "music.log").string()},
-                                      {"ASAN_OPTIONS", sanitizerOptions()}},
-                                     scratch / "program.log"});
+            horolux::e2e::clockRun(binary, x, time, scratch, {{"SDL_AUDIODRIVER", audioDriver}}));
         const auto found = horolux::e2e::findWindow(x, program->pid(), 10s);
         ASSERT_TRUE(found) << "no window";
         window = *found;
     }
 
     std::size_t tunesLogged() const {
-        std::ifstream in(scratch / "music.log");
-        std::size_t lines = 0;
-        for (std::string line; std::getline(in, line);) ++lines;
-        return lines;
+        return horolux::e2e::fileLines(scratch / "music.log").size();
     }
 
     // Waits until the window's top rows are (or are no longer) the given picture.
@@ -103,7 +75,8 @@ class ClockFault : public ::testing::Test {
     }
 
     horolux::e2e::XSession x;
-    fs::path scratch;
+    e2e::ScratchFolder scratchFolder = e2e::testScratchFolder("faults_e2e_clock_");
+    const fs::path& scratch = scratchFolder.path();
     std::unique_ptr<RunningProgram> program;
     std::string window;
 };

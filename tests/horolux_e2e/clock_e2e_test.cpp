@@ -2,6 +2,7 @@
 // what it shows (read back from the window), the tunes it queues (its tune log), its keys.
 #include "testing/horolux/clock_rig.h"
 #include "testing/horolux/x_session.h"
+#include "testing/pty/test_scratch_folder.h"
 
 #include "tests/support/case_names.h"
 
@@ -34,38 +35,14 @@ Picture helpScreen() {
     return testing::pictureOf(rig.graphics.framebuffer(), rig.graphics.palette());
 }
 
-// A sanitized build of the program must accept libfaketime in front of its own runtime, and
-// the leak check at exit is left out: SDL's system libraries keep a few blocks that no
-// suppression can name, and the check itself stalls under libfaketime.
-std::string sanitizerOptions() {
-    const char* given = std::getenv("ASAN_OPTIONS");
-    return std::string(given ? given : "") + ":verify_asan_link_order=0:detect_leaks=0";
-}
-
 class ClockOnDisplay : public ::testing::Test {
   protected:
-    void SetUp() override {
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("horolux-e2e-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(scratch_);
-    }
-    void TearDown() override {
-        program_.reset();
-        std::filesystem::remove_all(scratch_);
-    }
+    void TearDown() override { program_.reset(); }
 
     // Starts the clock at "hh:mm:ss" on 22 December 2026 and waits for its window.
     void start(const std::string& time) {
-        program_ = std::make_unique<RunningProgram>(
-            ProgramRun{HOROLUX_PROGRAM,
-                       {{"DISPLAY", x_.display()},
-                        {"FAKETIME", "@2026-12-22 " + time},
-                        {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
-                        {"LD_PRELOAD", fakeTimeLibrary().string()},
-                        {"ASAN_OPTIONS", sanitizerOptions()},
-                        {"HOROLUX_MUSIC_LOG", (scratch_ / "music.log").string()}},
-                       scratch_ / "program.log"});
+        program_ =
+            std::make_unique<RunningProgram>(clockRun(HOROLUX_PROGRAM, x_, time, scratch_.path()));
         const auto window = findWindow(x_, program_->pid(), 20s);
         ASSERT_TRUE(window) << "no window; the program " << (program_->running() ? "runs" : "ended")
                             << " and wrote:\n"
@@ -73,17 +50,9 @@ class ClockOnDisplay : public ::testing::Test {
         window_ = *window;
     }
 
-    std::string programOutput() const {
-        std::ifstream in(scratch_ / "program.log");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string programOutput() const { return ::e2e::readFile(scratch_.path() / "program.log"); }
 
-    std::vector<std::string> musicLog() const {
-        std::vector<std::string> lines;
-        std::ifstream in(scratch_ / "music.log");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> musicLog() const { return fileLines(scratch_.path() / "music.log"); }
 
     // Waits until the log has `count` lines (or `limit` passed) and gives them.
     std::vector<std::string> waitForTunes(std::size_t count, std::chrono::milliseconds limit) {
@@ -96,7 +65,7 @@ class ClockOnDisplay : public ::testing::Test {
 
     // The window as the screen's own pixels, width x 200.
     std::optional<Picture> shown(int width) {
-        const auto window = screenshot(x_, window_, scratch_);
+        const auto window = screenshot(x_, window_, scratch_.path());
         if (!window) return std::nullopt;
         return unscaled(*window, width, 200);
     }
@@ -135,7 +104,7 @@ class ClockOnDisplay : public ::testing::Test {
     }
 
     XSession x_;
-    std::filesystem::path scratch_;
+    ::e2e::ScratchFolder scratch_ = ::e2e::testScratchFolder("horolux_e2e_");
     std::unique_ptr<RunningProgram> program_;
     std::string window_;
 };
