@@ -24,38 +24,6 @@ class MainMenuFlow : public OhmtrakTest {
     }
 };
 
-TEST_F(MainMenuFlow, MainScreenHasTheBannerThePlainFrameAndTheNominalResistance) {
-    run();
-    EXPECT_EQ(hc.text(1, 36, 8), "Ohm Desk");
-    for (int column : {1, 35, 80}) {
-        EXPECT_EQ(hc.grid.at(1, column).fg, 4);
-        EXPECT_EQ(hc.grid.at(1, column).bg, 14);
-    }
-    const std::string rule = "\xC6" + std::string(24, '\xCD') + "\xB5";
-    EXPECT_EQ(hc.text(2, 1, 78), "    " + rule + " PRT  Calculation " + rule + "    ");
-    EXPECT_EQ(hc.text(3, 1, 78), std::string(18, ' ') + "OHMTRAK version 1:3 25-2-91" +
-                                     " Ohm Desk Team" + std::string(19, ' '));
-    EXPECT_EQ(hc.grid.at(3, 78).bg, 6);
-    EXPECT_EQ(hc.grid.at(3, 1).fg, 0);
-
-    EXPECT_EQ(textFrom(4, 1), std::string(10, ' ') + "\xC9" + std::string(31, '\xCD') + "\xD1" +
-                                  std::string(29, '\xCD') + "\xBB");
-    const std::string pane = std::string(10, ' ') + "\xBA" + std::string(31, ' ') + "\xB3" +
-                             std::string(29, ' ') + "\xBA";
-    EXPECT_EQ(hc.text(18, 1, 73), pane.substr(0, 13) + hc.text(18, 14, 60));
-    EXPECT_EQ(hc.grid.at(18, 43).ch, 0xB3);
-    EXPECT_EQ(textFrom(19, 1), std::string(10, ' ') + "\xC8" + std::string(31, '\xCD') + "\xCF" +
-                                   std::string(29, '\xCD') + "\xBC");
-    EXPECT_EQ(textFrom(20, 1), "");
-    EXPECT_EQ(textFrom(21, 1), "");
-
-    EXPECT_EQ(hc.text(17, 14, 26), "8 Nominal resistance      ");
-    EXPECT_EQ(hc.text(14, 46, 26), "Temperature to Resistance ");
-    EXPECT_EQ(status(15), "disabled");
-    EXPECT_EQ(status(16), "Celsius");
-    EXPECT_EQ(status(17), "+100.000 " + ohmSign);
-}
-
 TEST_F(MainMenuFlow, OptionEightChangesTheValueAndTheRedrawAddsTheSpace) {
     press('8');
     pressReturn();

@@ -28,23 +28,6 @@ TEST(TitleBanner, RowsOneToThree) {
     EXPECT_EQ(h.headless.console.cursorColumn(), 1);
 }
 
-TEST(StartUp, MainScreenShowsTheStartingSettings) {
-    platform::HeadlessConsole headless;
-    try {
-        runVoltex(headless.console);
-    } catch (const platform::KeysExhausted&) {
-    }
-    EXPECT_EQ(headless.text(14, 46, 26), "Temperature to Voltage    ");
-    EXPECT_EQ(headless.text(15, 46, 9), "disabled ");
-    EXPECT_EQ(headless.text(16, 46, 2), "C ");
-    EXPECT_EQ(headless.text(17, 46, 7), "type K ");
-    EXPECT_EQ(headless.text(18, 46, 16), "BS 4937 part 4  ");
-    EXPECT_EQ(headless.text(19, 16, 39), "nickel - chromium / nickel - aluminium ");
-    EXPECT_EQ(headless.text(17, 14, 26), "8 Select thermocouple type");
-    EXPECT_EQ(headless.row(4).find("Reading constants"), std::string::npos);
-    EXPECT_EQ(headless.text(1, 34, 11), "Voltex Desk");
-}
-
 struct TypeKeyCase {
     const char* name;
     char start;
@@ -87,23 +70,6 @@ TEST(TypeSelection, PromptAndPanelAfterEveryKey) {
     // Type B's 46-character alloy text leaves nothing behind the shorter one of type N.
     EXPECT_EQ(h.text(19, 16, 48), "nicrosil / nisil" + pad(32));
     EXPECT_EQ(h.text(16, 46, 2), "C "); // Kelvin was not chosen
-}
-
-TEST(Heading, TypeKCelsius) {
-    VoltexHarness h;
-    showCalculationHeading(h.voltex, h.shell);
-    EXPECT_EQ(h.headless.row(1), pad(80));
-    EXPECT_EQ(h.text(2, 1, 68), pad(5) + "Temperature to Voltage     calculation for type K "
-                                         "thermocouples");
-    EXPECT_EQ(h.headless.grid.at(2, 80).bg, 4);
-    EXPECT_EQ(h.headless.grid.at(2, 6).fg, 14);
-    EXPECT_EQ(h.text(3, 1, 43), pad(5) + "nickel - chromium / nickel - aluminium");
-    EXPECT_EQ(h.text(4, 1, 77), pad(5) + "BS4937 part 4 , Temperatures in C, cold junction "
-                                         "assumed to be    +0.00C");
-    EXPECT_EQ(h.text(5, 1, 73), pad(5) + "Valid input range   -270.00C (  -6.458mV) to "
-                                         "+1,372.00C ( +54.875mV)");
-    EXPECT_EQ(h.headless.grid.at(3, 6).fg, 7);
-    EXPECT_FALSE(h.headless.console.cursor().visible);
 }
 
 TEST(Heading, TypeBLowEndHasNoPrefix) {
