@@ -3,6 +3,7 @@
 // Prints the figures; run it by hand from a build: bin/ohmtrak_program_bench [STEP] (a step of
 // 0.1 makes it a 10,000-row table).
 // (Idle CPU and bytes per key: bin/console_bench --program bin/ohmtrak --ready "Display Help".)
+#include "testing/pty/calculator_steps.h"
 #include "testing/pty/pty_session.h"
 #include "testing/pty/scratch_folder.h"
 
@@ -61,15 +62,11 @@ int main(int argc, char** argv) {
     double wall = -1;
     {
         e2e::PtySession s;
-        s.start(e2e::programPath("ohmtrak"), {}, {{"LPT1", printout.string()}}, 25, 80,
-                folder.string());
-        s.waitForText("Display Help", 23);
-        s.settle();
+        e2e::startCalculator(s, "ohmtrak", {{"LPT1", printout.string()}}, folder.string());
         wall = runTable(s);
         s.send(e2e::key::esc());
-        s.waitForText("Display Help", 23);
-        s.send(e2e::key::esc() + "y");
-        s.waitExit();
+        e2e::atMainMenu(s);
+        e2e::exitCalculator(s);
     }
     // The program is this process's only child, and it has ended.
     rusage usage{};

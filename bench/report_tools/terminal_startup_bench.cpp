@@ -3,6 +3,7 @@
 // (7 unless told). Prints one line: "startup median_ms=... min_ms=... max_ms=... runs=...".
 #include "bench/report_tools/startup_figures.h"
 #include "testing/pty/pty_session.h"
+#include "testing/pty/scratch_folder.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,26 +43,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-    const fs::path folder =
-        fs::temp_directory_path() / ("startup_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const e2e::ScratchFolder scratch("startup_bench_");
+    const fs::path& folder = scratch.path();
     std::vector<double> times;
     try {
         for (int i = 0; i < runs; ++i) {
             const double ms = oneStart(program, folder);
             if (ms < 0) {
                 std::fprintf(stderr, "terminal_startup_bench: %s showed no main menu\n", argv[1]);
-                fs::remove_all(folder);
                 return 1;
             }
             times.push_back(ms);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "terminal_startup_bench: %s\n", e.what());
-        fs::remove_all(folder);
         return 1;
     }
-    fs::remove_all(folder);
     bench::report::printStartupTimes("startup", times);
     return 0;
 }

@@ -3,6 +3,7 @@
 // the CPU the program uses while it waits in the main menu.
 #include "bench/program_figures/idle_cpu.h"
 #include "bench/program_figures/process_figures.h"
+#include "testing/pty/calculator_steps.h"
 #include "testing/pty/pty_session.h"
 #include "testing/pty/scratch_folder.h"
 
@@ -28,8 +29,7 @@ TableFigures blockTable(const fs::path& folder, const std::string& step, bool ha
     const fs::path printout = folder / "table.txt";
     fs::remove(printout);
     e2e::PtySession s;
-    s.start(e2e::programPath("voltex"), {}, {{"LPT1", printout.string()}}, 25, 80, folder.string());
-    s.waitForText("Display Help", 23);
+    e2e::startCalculator(s, "voltex", {{"LPT1", printout.string()}}, folder.string());
     s.send(hardCopy ? "6\r4\r" : "4\r");
     s.waitForText("Start point");
     s.send("-270\r1372\r" + step + "\r");
@@ -50,20 +50,16 @@ TableFigures blockTable(const fs::path& folder, const std::string& step, bool ha
     f.distinctBottomRows = static_cast<int>(seen.size());
     f.printoutBytes = hardCopy ? fs::file_size(printout) : 0;
     s.send("\x1b");
-    s.waitForText("Display Help", 23);
-    s.send("\x1by");
-    s.waitExit();
+    e2e::atMainMenu(s);
+    e2e::exitCalculator(s);
     return f;
 }
 
 double idleCpuPercent(const fs::path& folder, int seconds) {
     e2e::PtySession s;
-    s.start(e2e::programPath("voltex"), {}, {}, 25, 80, folder.string());
-    s.waitForText("Display Help", 23);
-    s.settle();
+    e2e::startCalculator(s, "voltex", {}, folder.string());
     const double percent = bench::program_figures::idleCpuPercent(s, seconds);
-    s.send("\x1by");
-    s.waitExit();
+    e2e::exitCalculator(s);
     return percent;
 }
 
