@@ -7,6 +7,7 @@
 #include "bench/report_tools/startup_figures.h"
 #include "testing/horolux/clock_rig.h"
 #include "testing/horolux/x_session.h"
+#include "testing/pty/scratch_folder.h"
 
 #include <chrono>
 #include <cstdio>
@@ -48,13 +49,6 @@ bool showsOneOf(const Picture& shown, const std::vector<Picture>& screens) {
     return false;
 }
 
-// A sanitized build of the program must accept libfaketime in front of its own runtime; its
-// leak check at exit is left out, as SDL's system libraries keep a few blocks.
-std::string sanitizerOptions() {
-    const char* given = std::getenv("ASAN_OPTIONS");
-    return std::string(given ? given : "") + ":verify_asan_link_order=0:detect_leaks=0";
-}
-
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -66,18 +60,13 @@ struct StartTimes {
 
 StartTimes oneStart(const horolux::e2e::XSession& x, const std::vector<Picture>& screens,
                     const fs::path& scratch) {
-    char startTime[32];
-    std::snprintf(startTime, sizeof startTime, "@2026-12-22 %02d:%02d:%02d", startHour, startMinute,
+    char startTime[16];
+    std::snprintf(startTime, sizeof startTime, "%02d:%02d:%02d", startHour, startMinute,
                   startSecond);
     StartTimes times;
     const auto start = Clock::now();
-    horolux::e2e::RunningProgram program({HOROLUX_PROGRAM,
-                                          {{"DISPLAY", x.display()},
-                                           {"FAKETIME", startTime},
-                                           {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
-                                           {"LD_PRELOAD", horolux::e2e::fakeTimeLibrary().string()},
-                                           {"ASAN_OPTIONS", sanitizerOptions()}},
-                                          scratch / "program.log"});
+    horolux::e2e::RunningProgram program(
+        horolux::e2e::clockRun(HOROLUX_PROGRAM, x, startTime, scratch));
     const auto window = horolux::e2e::findWindow(x, program.pid(), 10s);
     if (!window) return times;
     times.window = msSince(start);
@@ -95,9 +84,8 @@ StartTimes oneStart(const horolux::e2e::XSession& x, const std::vector<Picture>&
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const fs::path scratch =
-        fs::temp_directory_path() / ("horolux_startup_bench_" + std::to_string(getpid()));
-    fs::create_directories(scratch);
+    const e2e::ScratchFolder scratchFolder("horolux_startup_bench_");
+    const fs::path& scratch = scratchFolder.path();
     const std::vector<Picture> screens = expectedScreens();
     std::vector<double> windows, completeScreens;
     {
@@ -107,14 +95,12 @@ int main(int argc, char** argv) {
             if (t.window < 0 || t.screen < 0) {
                 std::fprintf(stderr, "horolux_startup_bench: %s\n",
                              t.window < 0 ? "no window" : "no complete clock screen");
-                fs::remove_all(scratch);
                 return 1;
             }
             windows.push_back(t.window);
             completeScreens.push_back(t.screen);
         }
     }
-    fs::remove_all(scratch);
     bench::report::printStartupTimes("window", windows);
     bench::report::printStartupTimes("screen", completeScreens);
     return 0;
