@@ -1,7 +1,12 @@
 // The harness itself, checked against a plain shell whose output is known.
+#include "testing/pty/golden_screen.h"
 #include "testing/pty/pty_session.h"
+#include "testing/pty/scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
 
 namespace e2e {
 namespace {
@@ -132,6 +137,59 @@ TEST(RunWithoutTerminal, CapturesOutputAndStatusWithoutATerminal) {
     EXPECT_EQ(run.exit.exitCode, 4);
     EXPECT_EQ(run.out, "no-tty\n");
     EXPECT_EQ(run.err, "oops\n");
+}
+
+// A 3 x 6 screen: "ab" in the default colours, a yellow-on-red blinking "c" on row 2, the
+// cursor hidden.
+std::string pictureOfSmallScreen(PtySession& s) {
+    StartOptions options = shell("printf '\\033[?25lab\\033[2;3H\\033[5;33;41mc\\033[0m'; sleep 5");
+    options.rows = 3;
+    options.cols = 6;
+    s.start(options);
+    EXPECT_TRUE(s.waitForText("c", 2));
+    s.settle(50);
+    return screenPicture(s);
+}
+
+TEST(GoldenScreen, TextThenColourLettersWithTheirLegendThenTheCursor) {
+    PtySession s;
+    EXPECT_EQ(pictureOfSmallScreen(s), "text\n"
+                                       "|ab    |\n"
+                                       "|  c   |\n"
+                                       "|      |\n"
+                                       "colours\n"
+                                       "|AAAAAA|\n"
+                                       "|AABAAA|\n"
+                                       "|AAAAAA|\n"
+                                       "A default on default\n"
+                                       "B brown on red, blinking\n"
+                                       "cursor hidden\n");
+}
+
+TEST(GoldenScreen, ComparesWithTheFileAndNamesTheLineThatDiffers) {
+    PtySession s;
+    const std::string picture = pictureOfSmallScreen(s);
+    const ScratchFolder scratch("golden_screen_test_");
+    const auto file = scratch.path() / "small.screen";
+    ::unsetenv("UPDATE_GOLDEN");
+    const auto missing = compareWithGolden(s, file);
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->message.find("UPDATE_GOLDEN=1"), std::string::npos);
+
+    std::string changed = picture;
+    changed.replace(changed.find("|  c   |"), 8, "|  d   |");
+    std::ofstream(file, std::ios::binary) << changed;
+    const auto differs = compareWithGolden(s, file);
+    ASSERT_TRUE(differs);
+    EXPECT_NE(differs->message.find("line 3\n  golden: |  d   |\n  screen: |  c   |"),
+              std::string::npos)
+        << differs->message;
+
+    ::setenv("UPDATE_GOLDEN", "1", 1);
+    EXPECT_FALSE(compareWithGolden(s, file));
+    ::unsetenv("UPDATE_GOLDEN");
+    EXPECT_EQ(readFile(file), picture);
+    EXPECT_FALSE(compareWithGolden(s, file));
 }
 
 } // namespace
