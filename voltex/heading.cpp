@@ -1,6 +1,7 @@
-// The heading of every calculation: direction, type, alloys, scale, cold junction and the
-// valid input range in temperature and EMF.
+// The heading of every calculation: direction, type, alloys, standard, scale, cold junction and
+// the valid input range in temperature and EMF against that junction.
 #include "shell/services.h"
+#include "voltex/conversions.h"
 #include "voltex/screens.h"
 
 #include <string>
@@ -33,9 +34,7 @@ void printerLines(const Voltex& voltex, shell::Shell& shell, const std::string& 
     console.printerText(voltex.current().alloys);
     console.printerNewLine();
     console.printerTab(6);
-    console.printerText("BS4937 part");
-    console.printerNumber(voltex.current().index);
-    console.printerText(scaleLine(shell));
+    console.printerText(standardHeadingText(voltex) + scaleLine(shell));
 }
 
 // A limit in the selected scale with its EMF in brackets.
@@ -54,15 +53,13 @@ void showCalculationHeading(const Voltex& voltex, shell::Shell& shell) {
     titleBar(voltex, shell, title);
     platform::ConsoleServices& console = shell.console;
     console.tabTo(6);
-    console.printText("BS4937 part");
-    console.printNumber(type.index);
-    console.printText(scaleLine(shell));
+    console.printText(standardHeadingText(voltex) + scaleLine(shell));
     if (shell.hardCopyOn()) printerLines(voltex, shell, title);
-    shell::printTemperatureField(shell, shell::celsiusToScale(shell, 0));
+    shell::printTemperatureField(shell, shell::celsiusToScale(shell, voltex.referenceJunction));
     shell::echoNewLine(shell);
     shell::echoTab(shell, 6, 6);
     shell::echoText(shell, "Valid input range ");
-    const EmfLimits limits = emfLimits(type);
+    const EmfLimits limits = junctionEmfLimits(voltex);
     rangeEnd(shell, type.lowLimit, limits.low);
     shell::echoText(shell, ") to ");
     rangeEnd(shell, type.highLimit, limits.high);

@@ -8,4 +8,8 @@ namespace voltex {
 // floats of the published figures.
 const ThermocoupleTypes& ipts68Types();
 
+// The reference functions of ITS-90 as IEC 60584-1:2013 gives them (the same functions as NIST's
+// tables), for the same types in the same order.
+const ThermocoupleTypes& its90Types();
+
 } // namespace voltex

@@ -2,6 +2,7 @@
 #include "shell/float_range.h"
 #include "shell/input_range.h"
 #include "shell/services.h"
+#include "voltex/conversions.h"
 #include "voltex/inverse.h"
 #include "voltex/screens.h"
 
@@ -22,27 +23,19 @@ void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x) {
         return;
     }
     shell::printTemperatureField(shell, static_cast<float>(x));
-    const double emf = emfFromTemperature(type, celsius);
+    const double emf = junctionEmf(voltex, celsius);
     shell::finishQuantityResult(shell, emf, check == shell::RangeCheck::OutOfRange);
 }
 
 void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x) {
-    const ThermocoupleType& type = voltex.current();
-    const EmfLimits limits = emfLimits(type);
     shell::tabToInputField(shell);
     shell::printEngineeringField(shell, x);
-    const shell::RangeCheck check =
-        shell::checkRange<float>(x, limits.low, limits.high, emfMarginDivisor);
-    if (check == shell::RangeCheck::Invalid) {
+    const TemperatureAnswer answer = temperatureFromJunctionEmf(voltex, x);
+    if (answer.refused) {
         shell::printInvalidInput(shell);
         return;
     }
-    const InverseResult result = temperatureFromEmf(type, limits, x);
-    if (!result.converged) {
-        shell::printInvalidInput(shell);
-        return;
-    }
-    shell::finishTemperatureResult(shell, result.t, result.outOfRange);
+    shell::finishTemperatureResult(shell, answer.t, answer.outOfRange);
 }
 
 } // namespace voltex

@@ -8,8 +8,15 @@ namespace voltex {
 
 void drawTitleBanner(shell::Shell& shell);
 
-// Option 8: letters and Left/Right choose the type; the panel is redrawn after every key.
+// Option 8: letters and Left/Right choose the type, I switches the standard and C asks for the
+// reference junction; the panel is redrawn after every key.
 void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key);
+
+// Asks for the reference junction's temperature in the selected scale on rows 23 and 24. True
+// when the value was taken or Return alone kept it; false when it was refused and the old
+// value kept, with " Invalid input " left on row 24.
+bool enterReferenceJunction(Voltex& voltex, shell::Shell& shell);
+void clearJunctionEntry(shell::Shell& shell);                  // row 24
 void showTypePanel(const Voltex& voltex, shell::Shell& shell); // rows 17 to 19
 
 // Clears the screen and writes the heading with the valid input range (and prints it with hard

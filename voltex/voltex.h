@@ -1,5 +1,7 @@
 #pragma once
-// The thermocouple calculator's own state: the reference table in use and the selected type.
+// The thermocouple calculator's own state: the reference standard in use, the selected type and
+// the temperature of the reference (cold) junction. The fields are plain; the setters keep them
+// consistent with one another.
 #include "voltex/reference_data.h"
 #include "voltex/reference_function.h"
 
@@ -7,12 +9,32 @@ namespace voltex {
 
 constexpr int startingType = 4; // type K
 
-struct Voltex {
-    const ThermocoupleTypes* table = &ipts68Types();
-    int currentType = startingType; // 1..8
-
-    const ThermocoupleTypes& types() const { return *table; }
-    const ThermocoupleType& current() const { return types().at(currentType - 1); }
+enum class Standard {
+    Ipts68, // BS 4937, the 1968 scale: the standard at start
+    Its90,  // IEC 60584-1:2013
 };
+
+struct Voltex {
+    Standard standard = Standard::Ipts68;
+    int currentType = startingType; // 1..8
+    float referenceJunction = 0;    // degrees Celsius
+
+    const ThermocoupleTypes& types() const;
+    const ThermocoupleType& current() const { return types().at(currentType - 1); }
+
+    // The type stays; a reference junction outside the type's range under the new standard
+    // goes back to 0 degrees, which every type's range holds.
+    void setStandard(Standard s);
+    // index 1..8; the reference junction is kept as setStandard keeps it.
+    void setType(int index);
+    // Refused (false, the old value kept) for a value that is not a number or lies outside the
+    // current type's range, limits included.
+    bool setReferenceJunction(double celsius);
+};
+
+// The standard as the main menu's panel shows it ("BS 4937 part 4 ", "ITS-90 IEC 60584") and as
+// the heading writes it ("BS4937 part 4 ", "ITS-90 IEC 60584").
+std::string standardPanelText(const Voltex& voltex);
+std::string standardHeadingText(const Voltex& voltex);
 
 } // namespace voltex

@@ -65,7 +65,8 @@ TEST(TypeSelection, PromptAndPanelAfterEveryKey) {
     h.headless.keys.push("b");
     h.headless.keys.push("n");
     h.runMenu();
-    EXPECT_EQ(h.text(23, 14, 47), "Select thermocouple type (press letter, \x1b or \x1a)");
+    EXPECT_EQ(h.text(23, 14, 63),
+              "Select type (press letter, \x1b or \x1a), I standard, C cold junction");
     EXPECT_EQ(h.text(18, 46, 18), "BS 4937 part 8    ");
     // Type B's 46-character alloy text leaves nothing behind the shorter one of type N.
     EXPECT_EQ(h.text(19, 16, 48), "nicrosil / nisil" + pad(32));

@@ -1,0 +1,74 @@
+#include "voltex/conversions.h"
+
+#include "shell/input_range.h"
+#include "voltex/exact_emf.h"
+#include "voltex/inverse.h"
+#include "voltex/reference_junction.h"
+
+#include <vector>
+
+namespace voltex {
+
+namespace {
+
+bool its90(const Voltex& voltex) {
+    return voltex.standard == Standard::Its90;
+}
+
+// The inverse of each ITS-90 type, built once when first needed.
+const ExactInverse& its90Inverse(int index) {
+    static const std::vector<ExactInverse> inverses = [] {
+        std::vector<ExactInverse> all;
+        for (const ThermocoupleType& type : its90Types()) all.emplace_back(type);
+        return all;
+    }();
+    return inverses.at(static_cast<std::size_t>(index - 1));
+}
+
+// The EMF of the reference junction itself: 0 at 0 degrees under both standards.
+double junctionOffset(const Voltex& voltex) {
+    const ThermocoupleType& type = voltex.current();
+    if (its90(voltex)) return exactEmf(type, voltex.referenceJunction);
+    return emfFromTemperature(type, voltex.referenceJunction);
+}
+
+TemperatureAnswer ipts68Temperature(const Voltex& voltex, double emf) {
+    const ThermocoupleType& type = voltex.current();
+    const EmfLimits shown = junctionEmfLimits(voltex);
+    const EmfLimits limits = emfLimits(type);
+    if (shell::checkRange<float>(emf, shown.low, shown.high, emfMarginDivisor) ==
+        shell::RangeCheck::Invalid)
+        return {true};
+    const InverseResult result = temperatureFromEmf(type, limits, emf + junctionOffset(voltex));
+    if (!result.converged) return {true};
+    return {false, result.t, result.outOfRange};
+}
+
+TemperatureAnswer its90Temperature(const Voltex& voltex, double emf) {
+    const ThermocoupleType& type = voltex.current();
+    const std::optional<double> t =
+        compensatedTemperature(its90Inverse(type.index), emf, voltex.referenceJunction);
+    if (!t) return {true};
+    const float celsius = static_cast<float>(*t);
+    return {false, celsius, celsius < type.lowLimit || celsius > type.highLimit};
+}
+
+} // namespace
+
+double junctionEmf(const Voltex& voltex, float celsius) {
+    const ThermocoupleType& type = voltex.current();
+    if (its90(voltex)) return compensatedEmf(type, celsius, voltex.referenceJunction);
+    return emfFromTemperature(type, celsius) - junctionOffset(voltex);
+}
+
+EmfLimits junctionEmfLimits(const Voltex& voltex) {
+    const ThermocoupleType& type = voltex.current();
+    return {static_cast<float>(junctionEmf(voltex, type.lowLimit)),
+            static_cast<float>(junctionEmf(voltex, type.highLimit))};
+}
+
+TemperatureAnswer temperatureFromJunctionEmf(const Voltex& voltex, double emf) {
+    return its90(voltex) ? its90Temperature(voltex, emf) : ipts68Temperature(voltex, emf);
+}
+
+} // namespace voltex

@@ -1,0 +1,28 @@
+#pragma once
+// The calculator's two conversions on the standard, type and reference junction of its state:
+// E(t) - E(t_ref), and the t whose E(t) - E(t_ref) is a given EMF. Under IPTS-68 both keep the
+// single-precision function and the fixed-slope iteration of that standard; under ITS-90 they
+// are the double-precision function and its exact inverse.
+#include "voltex/voltex.h"
+
+namespace voltex {
+
+// Volts for a measuring junction at `celsius`.
+double junctionEmf(const Voltex& voltex, float celsius);
+
+// The EMF at the type's two limits against the reference junction: the valid input range of
+// the heading and, under IPTS-68, the range with its margin that an EMF is checked against.
+EmfLimits junctionEmfLimits(const Voltex& voltex);
+
+struct TemperatureAnswer {
+    bool refused = false; // too far outside the range, or no temperature found
+    float t = 0;          // degrees Celsius
+    bool outOfRange = false;
+};
+
+// IPTS-68: refused beyond a tenth of the EMF span outside junctionEmfLimits, or when the
+// iteration does not settle. ITS-90: refused when no temperature within a twentieth of the
+// range beyond the limits (and where the function rises) has that EMF.
+TemperatureAnswer temperatureFromJunctionEmf(const Voltex& voltex, double emf);
+
+} // namespace voltex

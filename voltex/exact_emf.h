@@ -1,0 +1,21 @@
+#pragma once
+// A row's reference function evaluated wholly in double precision, with its slope: what the
+// ITS-90 conversions, the exact inverse and the reference-junction compensation are built on.
+// Outside the type's limits the nearest sub-range's polynomial is extended.
+#include "voltex/thermocouple_type.h"
+
+namespace voltex {
+
+struct EmfAndSlope {
+    double emf = 0;   // volts
+    double slope = 0; // volts per degree
+};
+
+// The sub-range of t: the first whose upper bound is at least t (a bound belongs to the lower
+// sub-range), else the last.
+const SubRange& exactSubRange(const ThermocoupleType& type, double t);
+
+double exactEmf(const ThermocoupleType& type, double t);
+EmfAndSlope exactEmfAndSlope(const ThermocoupleType& type, double t);
+
+} // namespace voltex

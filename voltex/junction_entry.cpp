@@ -1,0 +1,84 @@
+// Option 8's C key: the temperature of the reference (cold) junction, typed in the selected
+// scale on row 24 under a prompt on row 23 that gives the type's range and the value now set.
+#include "shell/float_range.h"
+#include "shell/number_display.h"
+#include "shell/number_entry.h"
+#include "shell/services.h"
+#include "voltex/screens.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace voltex {
+
+namespace {
+
+constexpr int promptRow = 23;
+constexpr int entryRow = 24;
+constexpr int entryColumn = 14;
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first);
+}
+
+std::string shownTemperature(const shell::Shell& shell, float celsius) {
+    return trimmed(shell::temperatureText(shell, shell::celsiusToScale(shell, celsius)));
+}
+
+std::string promptText(const Voltex& voltex, const shell::Shell& shell) {
+    const ThermocoupleType& type = voltex.current();
+    return "Cold junction temperature in " + shell.scale().text + ", " +
+           shownTemperature(shell, type.lowLimit) + " to " +
+           shownTemperature(shell, type.highLimit) + " (Return keeps " +
+           shownTemperature(shell, voltex.referenceJunction) + "):";
+}
+
+// A number as typed: an optional sign, then a digit, or a point and a digit. Words ("nan",
+// "inf", any text) are not numbers here, though the entry parser reads them as 0.
+bool startsWithNumber(const std::string& text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return false;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+void blankRow(platform::ConsoleServices& console, int row) {
+    console.moveCursor(row, 1);
+    console.printText(std::string(80, ' '));
+}
+
+// The typed value in Celsius, or NaN when it is no number or no float can hold it.
+float typedCelsius(const shell::Shell& shell, const std::string& field) {
+    if (!startsWithNumber(field)) return NAN;
+    const double value = shell::parseEngineeringNumber(shell, field);
+    if (!shell::fitsFloat(value)) return NAN;
+    return shell::scaleToCelsius(shell, static_cast<float>(value));
+}
+
+} // namespace
+
+void clearJunctionEntry(shell::Shell& shell) {
+    blankRow(shell.console, entryRow);
+}
+
+bool enterReferenceJunction(Voltex& voltex, shell::Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    blankRow(console, promptRow);
+    console.moveCursor(promptRow, 1);
+    console.printText(promptText(voltex, shell));
+    console.moveCursor(entryRow, entryColumn);
+    const std::string field = platform::readField(console.readLine("", true, false));
+    blankRow(console, entryRow);
+    if (field.empty() || voltex.setReferenceJunction(typedCelsius(shell, field))) return true;
+    // Screen only: option 8 is no calculation, so nothing of it goes to paper.
+    console.moveCursor(entryRow, entryColumn);
+    console.setColour(16, 15);
+    console.printText(" Invalid input ");
+    console.setColour(7, 0);
+    return false;
+}
+
+} // namespace voltex

@@ -1,0 +1,68 @@
+#include "voltex/table_rows.h"
+
+#include <cstddef>
+
+namespace voltex {
+
+namespace {
+
+struct TypeTexts {
+    const char* letter;
+    const char* alloys;
+};
+
+// The same eight types in every standard, in the order of their index.
+constexpr TypeTexts typeTexts[typeCount] = {
+    {"S", "platinum - 10% rhodium / platinum"},
+    {"R", "platinum - 13% rhodium / platinum"},
+    {"J", "iron / copper - nickel"},
+    {"K", "nickel - chromium / nickel - aluminium"},
+    {"T", "copper / copper - nickel"},
+    {"E", "nickel - chromium / copper - nickel"},
+    {"B", "platinum - 30% rhodium / platinum - 6% rhodium"},
+    {"N", "nicrosil / nisil"},
+};
+
+} // namespace
+
+CoefficientSet coefficientsInMicrovolts(std::initializer_list<double> microvolts) {
+    CoefficientSet set;
+    std::size_t k = 0;
+    for (double c : microvolts) {
+        set.c.at(k) = c;
+        set.volts[k] = 1e-6 * c;
+        if (c != 0) set.used = static_cast<int>(k) + 1;
+        ++k;
+    }
+    return set;
+}
+
+SubRange upTo(double bound, std::initializer_list<double> microvolts, PolynomialArgument argument,
+              ExponentialTerm extra) {
+    SubRange s;
+    s.upperBound = static_cast<float>(bound);
+    s.argument = argument;
+    s.coefficients = coefficientsInMicrovolts(microvolts);
+    s.extra = extra;
+    return s;
+}
+
+SubRange above(std::initializer_list<double> microvolts, PolynomialArgument argument,
+               ExponentialTerm extra) {
+    return upTo(noFurtherSubRange, microvolts, argument, extra);
+}
+
+ThermocoupleType row(int index, double low, double high,
+                     std::initializer_list<SubRange> subRanges) {
+    ThermocoupleType type;
+    type.index = index;
+    type.letter = typeTexts[index - 1].letter;
+    type.alloys = typeTexts[index - 1].alloys;
+    type.lowLimit = static_cast<float>(low);
+    type.highLimit = static_cast<float>(high);
+    std::size_t s = 0;
+    for (const SubRange& subRange : subRanges) type.subRanges.at(s++) = subRange;
+    return type;
+}
+
+} // namespace voltex

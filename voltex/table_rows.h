@@ -1,0 +1,21 @@
+#pragma once
+// Building the rows of a reference table: a sub-range up to its bound or above all others, and
+// a type's row from its index (which gives its letter and alloys), limits and sub-ranges.
+#include "voltex/thermocouple_type.h"
+
+#include <initializer_list>
+
+namespace voltex {
+
+// Coefficients in microvolts per power of the argument, from c0.
+SubRange upTo(double bound, std::initializer_list<double> microvolts,
+              PolynomialArgument argument = {}, ExponentialTerm extra = {});
+
+// The highest sub-range a type uses: every temperature above the others falls in it.
+SubRange above(std::initializer_list<double> microvolts, PolynomialArgument argument = {},
+               ExponentialTerm extra = {});
+
+// Limits in degrees Celsius, held as the nearest floats.
+ThermocoupleType row(int index, double low, double high, std::initializer_list<SubRange> subRanges);
+
+} // namespace voltex
