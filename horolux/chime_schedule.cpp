@@ -30,14 +30,34 @@ std::vector<std::string> chimeDemo(const ChimeTunes& tunes) {
     return queued;
 }
 
+std::optional<Chime> chimeAt(int minute, int second) {
+    for (const ChimeMoment& m : chimeMoments) {
+        if (m.secondOfHour == minute * 60 + second) return m.chime;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::vector<std::string> tunesOf(const ChimeTunes& tunes, Chime chime, int displayHour) {
+    switch (chime) {
+    case Chime::hourChime:
+        return hourChime(tunes);
+    case Chime::strikes:
+        return strikes(tunes, displayHour);
+    case Chime::quarterChime:
+        return quarterChime(tunes);
+    }
+    return {};
+}
+
+} // namespace
+
 std::vector<std::string> chimesDue(const ChimeTunes& tunes, int minute, int second, int displayHour,
                                    int chimesOn) {
-    if (chimesOn != 1) return {};
-    if (minute == 59 && second == 41) return hourChime(tunes);
-    if (minute == 0 && second == 0) return strikes(tunes, displayHour);
-    const bool quarter = minute == 15 || minute == 30 || minute == 45;
-    if (quarter && second == 0) return quarterChime(tunes);
-    return {};
+    const auto chime = chimeAt(minute, second);
+    if (chimesOn != 1 || !chime) return {};
+    return tunesOf(tunes, *chime, displayHour);
 }
 
 } // namespace horolux

@@ -59,12 +59,11 @@ bool clockPass(Clock& clock) {
     auto& g = clock.graphics;
     if (g.console().readKey() == platform::keys::character(platform::keys::Esc)) exitClock(clock);
     const ClockReading reading = readClock(g.clockTime());
-    checkReminder(clock, timeTextOf(reading.time));
+    soundDueMoments(clock, reading.time);
     if (secondHandAngle(reading.seconds) == clock.state.lastSecondAngle) return false;
     sayTime(clock, reading);
     writeDigitalTime(clock, reading);
     drawSecondHand(clock, reading.seconds);
-    chimes(clock, reading);
     drawMinuteHourHands(clock, reading.minutes, reading.hour12);
     return true;
 }

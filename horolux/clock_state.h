@@ -3,6 +3,7 @@
 #include "horolux/chime_schedule.h"
 #include "horolux/time_words.h"
 
+#include <optional>
 #include <string>
 
 namespace horolux {
@@ -11,8 +12,10 @@ struct ClockState {
     int chimesOn = 1;         // +1 chimes on, -1 off; F3 flips it
     std::string reminderTime; // a time text, or anything that never equals one: no reminder
     std::string reminderMessage;
-    bool reminderMatched = false; // the reminder time was seen on the last pass: it has sounded
-    int lastSecondAngle = 0;      // the angles at which the hands were last drawn; kept by restarts
+    // The last second whose chimes and reminder were handled (calendarSecond), kept by
+    // restarts: a pass handles every second after it, so none is lost to a late pass.
+    std::optional<long long> lastSecondHandled;
+    int lastSecondAngle = 0; // the angles at which the hands were last drawn; kept by restarts
     int lastMinuteAngle = 0;
     int lastHourAngle = 0;
     WordTables words;

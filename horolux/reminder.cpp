@@ -54,14 +54,4 @@ void soundReminder(Clock& clock) {
     queueTunes(clock, {std::string(alarmTune)});
 }
 
-void checkReminder(Clock& clock, std::string_view timeText) {
-    auto& s = clock.state;
-    const bool matched = s.reminderTime == timeText;
-    if (matched && !s.reminderMatched) {
-        s.reminderMatched = true;
-        soundReminder(clock);
-    }
-    s.reminderMatched = matched;
-}
-
 } // namespace horolux

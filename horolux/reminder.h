@@ -14,8 +14,4 @@ namespace horolux {
 // is left where it was, so a pass or a dialog interrupted by F5 goes on undisturbed.
 void soundReminder(Clock& clock);
 
-// Sounds the reminder once when the time text first equals the reminder time; further passes
-// in the same second do not sound it again.
-void checkReminder(Clock& clock, std::string_view timeText);
-
 } // namespace horolux

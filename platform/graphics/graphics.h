@@ -97,6 +97,12 @@ class GraphicsServices {
     void serviceTraps(); // runs the handlers of trapped keys that came; buffers other keys
 
     void playMusic(std::string_view text);
+    // Like playMusic, but background notes never wait for room: those that find the 32 places
+    // taken wait behind them and move up as notes end, so the caller goes on at once. No trap
+    // handler runs in it. False, and nothing queued, when more than musicBacklogLimit notes
+    // would then wait.
+    bool queueMusic(std::string_view text);
+    static constexpr std::size_t musicBacklogLimit = 2048;
     std::size_t musicQueueLength();                // notes waiting or playing
     const std::vector<Note>& musicHistory() const; // the notes started lately (for tests)
 

@@ -102,14 +102,31 @@ struct GraphicsServices::Impl {
 
     void playMusic(std::string_view text) {
         pump.serviceTraps();
+        for (const Note& n : parse(text)) {
+            while (pump.music().full()) pump.waitUntil(pump.music().nextChange());
+            pump.music().push(n);
+        }
+        waitInForeground();
+    }
+
+    bool queueMusic(std::string_view text) {
+        ParsedMusic parsed = parseMusic(text, music);
+        MusicQueue& queue = pump.music();
+        if (queue.length() + parsed.notes.size() > musicBacklogLimit) return false;
+        music = parsed.settings;
+        for (const Note& n : parsed.notes) queue.push(n);
+        waitInForeground();
+        return true;
+    }
+
+    std::vector<Note> parse(std::string_view text) {
         ParsedMusic parsed = parseMusic(text, music);
         music = parsed.settings;
-        MusicQueue& queue = pump.music();
-        for (const Note& n : parsed.notes) {
-            while (queue.full()) pump.waitUntil(queue.nextChange());
-            queue.push(n);
-        }
-        if (!music.background) pump.waitUntil(queue.endOfQueue());
+        return std::move(parsed.notes);
+    }
+
+    void waitInForeground() {
+        if (!music.background) pump.waitUntil(pump.music().endOfQueue());
     }
 
     GraphicsBackend& backend;
@@ -211,6 +228,9 @@ void GraphicsServices::serviceTraps() {
 
 void GraphicsServices::playMusic(std::string_view text) {
     impl_->playMusic(text);
+}
+bool GraphicsServices::queueMusic(std::string_view text) {
+    return impl_->queueMusic(text);
 }
 std::size_t GraphicsServices::musicQueueLength() {
     return impl_->pump.music().length();

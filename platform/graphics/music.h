@@ -42,8 +42,10 @@ class MusicQueue {
 
     // Starts the notes whose time has come and drops the finished ones.
     void update();
-    bool full();
-    void push(Note note); // the caller makes room first
+    bool full(); // every place is taken: a caller that waits for room waits now
+    // Queues a note behind the others. A caller may queue past the places (a backlog): those
+    // notes move up in the same order as the ones before them end.
+    void push(Note note);
     std::size_t length();
     // When the next note changes (the playing one ends); infinity with an empty queue.
     double nextChange() const;

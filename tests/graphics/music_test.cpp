@@ -175,6 +175,31 @@ TEST_F(QueueFixture, TheAlarmTuneWaitsForRoomForItsLastNote) {
     expectBackToBack();
 }
 
+// Queueing that never waits: a caller that must keep time (the clock) queues more than the
+// places hold, and the notes play on back to back while it goes on.
+TEST_F(QueueFixture, QueueingWithoutWaitingKeepsEveryNoteInOrder) {
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(gfx.queueMusic(alarm));
+    EXPECT_EQ(now(), 0) << "no wait, though 102 notes take more than the 33 places";
+    EXPECT_EQ(gfx.musicQueueLength(), 102u);
+    backend.fakeClock().advance(10);
+    EXPECT_EQ(gfx.musicQueueLength(), 82u) << "twenty quarter notes played";
+    gfx.playMusic(strike); // waits for a place: until 70 notes (two of them dotted) have ended
+    EXPECT_DOUBLE_EQ(now(), 70 * 0.5 + 2 * 0.25);
+    drain();
+    EXPECT_EQ(gfx.musicHistory().size(), 103u);
+    EXPECT_NEAR(playedFor(), 3 * 69.0 / 4 + 4.0, 1e-9);
+    expectBackToBack();
+}
+
+TEST_F(QueueFixture, QueueingWithoutWaitingRefusesPastTheBacklogLimit) {
+    const std::size_t alarms = GraphicsServices::musicBacklogLimit / 34;
+    for (std::size_t i = 0; i < alarms; ++i) ASSERT_TRUE(gfx.queueMusic(alarm)) << i;
+    EXPECT_FALSE(gfx.queueMusic(alarm));
+    EXPECT_EQ(gfx.musicQueueLength(), alarms * 34) << "nothing of the refused tune";
+    EXPECT_TRUE(gfx.queueMusic("mb c")) << "one note still fits";
+    EXPECT_EQ(now(), 0);
+}
+
 TEST_F(QueueFixture, AfterAStrikeTheAlarmPlaysInWholeNotes) {
     gfx.playMusic(strike);
     drain();

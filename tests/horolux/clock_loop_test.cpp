@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace horolux::testing {
@@ -150,24 +151,83 @@ TEST(ChimeDemo, F4PlaysHourChimeAndThreeStrikesWithChimesOnOrOff) {
     }
 }
 
-TEST(MissedSecond, ChimeDueWhileTheDialogIsShownIsNotPlayedLater) {
+// A pass that comes late (a command screen was open, the machine was busy or asleep, the
+// clock was set) still sounds what fell due meanwhile, once, as soon as the clock runs again.
+TEST(LateSecond, ChimeDueWhileTheDialogIsShownIsPlayedOnReturn) {
     ClockRig rig(at(11, 59, 38));
     rig.pressAt(1.5, fKey(8)); // 11:59:39
     rig.typeLineAt(5.5, "*");  // back at 11:59:43
     rig.runUntil(23.5);
-    EXPECT_TRUE(rig.tunesAt("11:59:41").empty());
-    EXPECT_EQ(rig.tunes.size(), 12u) << "only the strikes of noon";
+    EXPECT_EQ(rig.tunesAt("11:59:43"), hourPhrases);
     EXPECT_EQ(rig.tunesAt("12:00:00"), strikesOf(12));
+    EXPECT_EQ(rig.tunes.size(), 16u);
 }
 
-TEST(MissedSecond, StrikesDueWhileTheHelpIsShownAreNotPlayedLater) {
+TEST(LateSecond, StrikesDueWhileTheHelpIsShownArePlayedOnReturn) {
     ClockRig rig(at(11, 59, 58));
     rig.pressAt(0.5, fKey(1));
     rig.pressAt(3.5, platform::keys::character(' '));
     rig.runUntil(6);
-    EXPECT_TRUE(rig.tunes.empty());
+    EXPECT_EQ(rig.tunesAt("12:00:01"), strikesOf(12)) << "on return from the help";
+    EXPECT_EQ(rig.tunes.size(), 12u);
     EXPECT_EQ(rig.text(1, 32, 8), "12:00:03");
 }
+
+// F4 pressed a few times queues far more notes than the music service's places: the clock
+// neither waits for them nor misses the reminder, and every second is drawn on time.
+TEST(LateSecond, AFullMusicQueueHoldsNeitherTheReminderNorThePicture) {
+    ClockRig rig(at(10, 14, 58));
+    rig.clock.state.reminderTime = "10:15:05";
+    for (double t : {0.2, 0.4, 0.6, 0.8}) rig.pressAt(t, fKey(4));
+    for (int s = 1; s <= 12; ++s) rig.snapshotAt(s + 0.5);
+    rig.runUntil(13);
+    EXPECT_EQ(rig.tunesAt("10:15:00"), quarter);
+    EXPECT_EQ(rig.tunesAt("10:15:05"), std::vector<std::string>{std::string(alarmTune)});
+    EXPECT_EQ(rig.tunes.size(), 4 * 7 + 2u);
+    for (int s = 1; s <= 12; ++s) {
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "10:%02d:%02d", (58 + s) / 60 + 14, (58 + s) % 60);
+        EXPECT_EQ(rig.text(1, 32, 8, static_cast<std::size_t>(s - 1)), shown) << s;
+    }
+}
+
+struct ClockSetCase {
+    const char* name;
+    platform::ClockTime start;
+    double setAt;
+    platform::ClockTime setTo;
+    double seconds;
+    std::vector<QueuedTune> expected;
+};
+
+class ClockSet : public ::testing::TestWithParam<ClockSetCase> {};
+
+TEST_P(ClockSet, SoundsWhatFellDueOnceAndNothingTwice) {
+    const auto& c = GetParam();
+    ClockRig rig(c.start);
+    rig.clock.state.reminderTime = "09:00:00";
+    rig.setClockAt(c.setAt, c.setTo);
+    rig.runUntil(c.seconds);
+    ASSERT_EQ(rig.tunes.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+        EXPECT_EQ(rig.tunes[i].timeText, c.expected[i].timeText) << i;
+        EXPECT_EQ(rig.tunes[i].tune, c.expected[i].tune) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, ClockSet,
+    ::testing::Values(
+        // Hours skipped: the last of each kind, oldest first, not every chime of those hours.
+        ClockSetCase{
+            "HoursAhead", at(8, 10, 0), 1.2, at(11, 20, 0), 2.5,
+            join(join(queuedAt("11:20:00", {std::string(alarmTune)}),
+                      queuedAt("11:20:00", hourPhrases)),
+                 join(queuedAt("11:20:00", strikesOf(11)), queuedAt("11:20:00", quarter)))},
+        // Set back: nothing at the jump, and the chime sounds again when its second comes round.
+        ClockSetCase{"Back", at(11, 59, 40), 2.5, at(11, 59, 39), 5,
+                     join(queuedAt("11:59:41", hourPhrases), queuedAt("11:59:41", hourPhrases))}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace horolux::testing
