@@ -25,19 +25,17 @@ struct FixedSlopeSolution {
 template <typename Forward, typename Correction>
 FixedSlopeSolution solveFixedSlope(double target, double atZero, Forward forward,
                                    Correction correction) {
-    FixedSlopeSolution failed;
-    if (target == 0 || !std::isfinite(target)) return failed;
+    if (target == 0 || !std::isfinite(target)) return {};
     float t = 0;
     double value = atZero;
     int n = 0;
     while (std::fabs(value / target - 1) > fixedSlopeTolerance && n < fixedSlopeStepLimit) {
         const double next = static_cast<double>(t) - correction(value - target);
-        failed.steps = n + 1;
-        if (!fitsFloat(next)) return failed;
+        ++n;
+        if (!fitsFloat(next)) return {0, n, false};
         t = static_cast<float>(next);
         value = forward(t);
-        ++n;
-        if (!std::isfinite(value)) return failed;
+        if (!std::isfinite(value)) return {0, n, false};
     }
     return {t, n, n < fixedSlopeStepLimit};
 }

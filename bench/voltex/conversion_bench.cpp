@@ -12,7 +12,8 @@ namespace {
 constexpr int valueCount = 100000;
 
 const voltex::ThermocoupleType& typeK() {
-    return voltex::ipts68Types()[3];
+    static const voltex::ThermocoupleType& k = voltex::ipts68Types()[3];
+    return k;
 }
 
 std::vector<float> temperatures() {
