@@ -1,6 +1,8 @@
 #include "shell/number_entry.h"
 
 #include <array>
+#include <cctype>
+#include <cmath>
 
 namespace shell {
 
@@ -53,6 +55,14 @@ double parseEngineeringNumber(std::string_view text, bool exaSuffix) {
 
 double parseEngineeringNumber(const Shell& shell, std::string_view text) {
     return parseEngineeringNumber(text, shell.profile.exaSuffixOnEntry);
+}
+
+double parseRequiredNumber(std::string_view text, bool exaSuffix) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i != std::string_view::npos && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return NAN;
+    return parseEngineeringNumber(text, exaSuffix);
 }
 
 std::string readEntryLine(Shell& shell) {

@@ -13,6 +13,10 @@ namespace shell {
 double parseEngineeringNumber(std::string_view text, bool exaSuffix);
 double parseEngineeringNumber(const Shell& shell, std::string_view text);
 
+// As parseEngineeringNumber where a value is required: NaN for a text that does not start with
+// a number (an optional sign, then a digit, or a point and a digit), such as a word or "nan".
+double parseRequiredNumber(std::string_view text, bool exaSuffix);
+
 // Reads one line after "? " and leaves the cursor after the typed text; the first field.
 std::string readEntryLine(Shell& shell);
 void showEntryPrompt(Shell& shell);

@@ -6,7 +6,6 @@
 #include "shell/services.h"
 #include "voltex/screens.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -35,16 +34,6 @@ std::string promptText(const Voltex& voltex, const shell::Shell& shell) {
            shownTemperature(shell, voltex.referenceJunction) + "):";
 }
 
-// A number as typed: an optional sign, then a digit, or a point and a digit. Words ("nan",
-// "inf", any text) are not numbers here, though the entry parser reads them as 0.
-bool startsWithNumber(const std::string& text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return false;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    if (i < text.size() && text[i] == '.') ++i;
-    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
-}
-
 void blankRow(platform::ConsoleServices& console, int row) {
     console.moveCursor(row, 1);
     console.printText(std::string(80, ' '));
@@ -52,8 +41,7 @@ void blankRow(platform::ConsoleServices& console, int row) {
 
 // The typed value in Celsius, or NaN when it is no number or no float can hold it.
 float typedCelsius(const shell::Shell& shell, const std::string& field) {
-    if (!startsWithNumber(field)) return NAN;
-    const double value = shell::parseEngineeringNumber(shell, field);
+    const double value = shell::parseRequiredNumber(field, shell.profile.exaSuffixOnEntry);
     if (!shell::fitsFloat(value)) return NAN;
     return shell::scaleToCelsius(shell, static_cast<float>(value));
 }

@@ -29,6 +29,7 @@ void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x);
 
 // Registers the error handler, shows the title and "Reading constants", sets the starting
 // values and runs the main menu; ends by throwing platform::ProgramExit.
-[[noreturn]] void runVoltex(platform::ConsoleServices& console);
+// start holds the standard and reference junction the command line chose.
+[[noreturn]] void runVoltex(platform::ConsoleServices& console, const Voltex& start = {});
 
 } // namespace voltex

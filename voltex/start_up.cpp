@@ -33,8 +33,9 @@ void drawTitleBanner(shell::Shell& shell) {
     console.newLine();
 }
 
-void runVoltex(platform::ConsoleServices& console) {
+void runVoltex(platform::ConsoleServices& console, const Voltex& start) {
     VoltexCalculator calculator;
+    calculator.state = start;
     shell::Shell shell(console, calculator, voltexProfile());
     shell::registerErrorHandler(shell);
     console.clearScreen();

@@ -3,8 +3,9 @@
 namespace e2e {
 
 bool startCalculator(PtySession& s, std::string_view program, const EnvOverrides& env,
-                     const std::string& workingDir, int rows, int cols) {
-    s.start(programPath(program), {}, env, rows, cols, workingDir);
+                     const std::string& workingDir, int rows, int cols,
+                     const std::vector<std::string>& args) {
+    s.start(programPath(program), args, env, rows, cols, workingDir);
     return atMainMenu(s);
 }
 

@@ -6,13 +6,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace e2e {
 
-// Starts the calculator in a terminal of rows x cols with the given environment and working
-// folder and waits until its main menu is drawn. False when the menu did not come.
+// Starts the calculator in a terminal of rows x cols with the given environment, working
+// folder and arguments and waits until its main menu is drawn. False when the menu did not come.
 bool startCalculator(PtySession& s, std::string_view program, const EnvOverrides& env,
-                     const std::string& workingDir, int rows = 25, int cols = 80);
+                     const std::string& workingDir, int rows = 25, int cols = 80,
+                     const std::vector<std::string>& args = {});
 // Waits for the main menu's key line and for the screen to be quiet.
 bool atMainMenu(PtySession& s, int timeoutMs = 3000);
 

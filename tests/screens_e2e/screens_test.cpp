@@ -24,6 +24,7 @@ struct Step {
 struct Scenario {
     const char* name;
     std::vector<Step> steps;
+    std::vector<std::string> args = {}; // on the command line
 };
 
 const std::vector<Scenario> scenarios = {
@@ -39,6 +40,16 @@ const std::vector<Scenario> scenarios = {
     {"exit_confirm", {{"\x1b", "Confirm exit to DOS? (Y/N)", 23}}},
 };
 
+// voltex's second standard and its reference junction: option 8's keys, and a calculation
+// started from the command line.
+const std::vector<Scenario> voltexScenarios = {
+    {"its90_option8", {{key::f(8), "Select type", 23}, {"i", "ITS-90", 18}}},
+    {"junction_prompt", {{key::f(8), "Select type", 23}, {"c", "Cold junction", 23}}},
+    {"its90_manual_calculation",
+     {{"3\r", "no input for main menu"}, {"300\r", "300"}, {"-150\r", "-150"}},
+     {"--standard", "its90", "--reference-junction", "25"}},
+};
+
 struct ScreenCase {
     const char* program;
     Scenario scenario;
@@ -49,6 +60,7 @@ std::vector<ScreenCase> screenCases() {
     for (const char* program : {"voltex", "ohmtrak"}) {
         for (const auto& scenario : scenarios) cases.push_back({program, scenario});
     }
+    for (const auto& scenario : voltexScenarios) cases.push_back({"voltex", scenario});
     return cases;
 }
 
@@ -61,7 +73,7 @@ class GoldenScreen : public ::testing::TestWithParam<ScreenCase> {
 TEST_P(GoldenScreen, MatchesItsFile) {
     const auto& [program, scenario] = GetParam();
     ASSERT_TRUE(startCalculator(s, program, {{"LPT1", (scratch.path() / "lpt1.txt").string()}},
-                                scratch.path().string()))
+                                scratch.path().string(), 25, 80, scenario.args))
         << s.screenText();
     for (const Step& step : scenario.steps) {
         s.send(step.keys);

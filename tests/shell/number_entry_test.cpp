@@ -68,6 +68,25 @@ TEST(ParseEngineeringNumber, HugeAndLongTextsStayFinite) {
 
 using NumberEntry = ShellTest;
 
+// Where a value is required, only a text that starts with a number gives one.
+TEST(ParseRequiredNumber, WordsAreNoNumbers) {
+    const struct {
+        const char* text;
+        double value; // NaN: no number
+    } cases[] = {
+        {"25", 25},       {" -3.5", -3.5}, {"+.5", 0.5}, {".5m", 0.5e-3}, {"1.2k", 1200},
+        {"1e300", 1e300}, {"nan", NAN},    {"inf", NAN}, {"warm", NAN},   {"-", NAN},
+        {".", NAN},       {"", NAN},       {"  ", NAN},  {"-.x", NAN},    {"m5", NAN},
+    };
+    for (const auto& c : cases) {
+        const double v = parseRequiredNumber(c.text, false);
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(v)) << "'" << c.text << "' gave " << v;
+        else
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
+}
+
 TEST_F(NumberEntry, PromptNamesTheInputQuantity) {
     shell.state.direction = CalculationDirection::ToTemperature;
     headless.console.moveCursor(6, 1);
