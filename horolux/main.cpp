@@ -2,6 +2,7 @@
 #include "horolux/clock.h"
 #include "horolux/music_log.h"
 #include "horolux/pass_pacing.h"
+#include "horolux/version.h"
 #include "horolux/watched_clock.h"
 #include "platform/data_files.h"
 #include "platform/graphics/sdl_backend.h"
@@ -17,7 +18,8 @@
 namespace {
 
 constexpr platform::ProgramInfo info{
-    "horolux", "1.0", "An analogue desk clock with chimes and a reminder alarm, in a window."};
+    "horolux", horolux::versionNumber,
+    "An analogue desk clock with chimes and a reminder alarm, in a window."};
 
 int runClock() {
     auto backend = platform::graphics::makeWindowBackend("horolux");

@@ -1,6 +1,7 @@
 #include "ohmtrak/main_screen.h"
 
 #include "ohmtrak/texts.h"
+#include "ohmtrak/version.h"
 #include "shell/float_range.h"
 #include "shell/main_screen.h"
 #include "shell/number_entry.h"
@@ -52,7 +53,7 @@ void drawTitleBanner(shell::Shell& shell) {
     console.newLine();
     console.setColour(0, 6);
     console.printText(std::string(18, ' ') + std::string(texts::programTitle) + " version " +
-                      std::string(texts::versionLabel) + std::string(texts::authorCredit));
+                      std::string(versionLabel) + std::string(texts::authorCredit));
     console.newLine();
 }
 

@@ -5,7 +5,6 @@
 namespace ohmtrak::texts {
 
 inline constexpr std::string_view programTitle = "OHMTRAK";
-inline constexpr std::string_view versionLabel = "1:3 25-2-91";
 inline constexpr std::string_view displayName = "Ohm Desk";
 inline constexpr std::string_view authorCredit = " Ohm Desk Team                   "; // 33
 inline constexpr std::string_view bannerTitle = " PRT  Calculation ";

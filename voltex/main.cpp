@@ -2,11 +2,12 @@
 #include "platform/terminal/program.h"
 #include "voltex/command_line.h"
 #include "voltex/screens.h"
+#include "voltex/version.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    const platform::ProgramInfo info{"voltex", "1.4",
+    const platform::ProgramInfo info{"voltex", voltex::versionNumber,
                                      "thermocouple calculator: EMF and temperature for the eight "
                                      "standard types",
                                      nullptr, voltex::commandLineOptions()};

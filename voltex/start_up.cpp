@@ -1,6 +1,7 @@
 // Start-up: the title banner and the main menu.
 #include "shell/services.h"
 #include "voltex/screens.h"
+#include "voltex/version.h"
 #include "voltex/voltex_calculator.h"
 
 #include <string>
@@ -10,7 +11,6 @@ namespace voltex {
 namespace {
 
 constexpr const char* programName = "  VOLTEX  ";
-constexpr const char* version = "1:4 25-2-91";
 constexpr const char* credit = " Voltex Team  "; // 14 characters
 constexpr const char* displayName = "Voltex Desk";
 constexpr const char* ruleText = " Thermocouple Calculation ";
@@ -29,7 +29,7 @@ void drawTitleBanner(shell::Shell& shell) {
     console.newLine();
     console.setColour(0, 6);
     console.moveCursor(3, 20);
-    console.printText(std::string(programName) + version + credit);
+    console.printText(std::string(programName) + versionLabel + credit);
     console.newLine();
 }
 
