@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::graphics {
@@ -38,7 +39,8 @@ class MusicQueue {
     static constexpr std::size_t historyKept = 4096; // at least this many recent notes
 
     using StartNote = std::function<void(const Note&)>;
-    MusicQueue(MonotonicClock& clock, StartNote startNote) : clock_(clock), start_(startNote) {}
+    MusicQueue(MonotonicClock& clock, StartNote startNote)
+        : clock_(clock), start_(std::move(startNote)) {}
 
     // Starts the notes whose time has come and drops the finished ones.
     void update();
