@@ -23,7 +23,8 @@ std::vector<double> probePoints(const ExactInverse& inverse) {
     for (const SubRange& s : type.subRanges)
         if (s.upperBound < type.highLimit)
             for (double d : {-1e-6, 0.0, 1e-6}) points.push_back(s.upperBound + d);
-    for (double t : {double{type.lowLimit}, double{type.highLimit}, inverse.highest()}) points.push_back(t);
+    for (double t : {double{type.lowLimit}, double{type.highLimit}, inverse.highest()})
+        points.push_back(t);
     return points;
 }
 
