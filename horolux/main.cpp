@@ -10,10 +10,12 @@
 #include "platform/real_clock.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 
 namespace {
 
@@ -30,7 +32,7 @@ int runClock() {
                             return horolux::msUntilNextSecond(std::chrono::system_clock::now());
                         }};
     if (const char* log = std::getenv("HOROLUX_MUSIC_LOG"); log && *log) {
-        desk.onTune = horolux::musicLog(log, clock);
+        desk.onTune = horolux::musicLog(log, clock, std::cerr);
     }
     try {
         horolux::startClock(desk);
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     // Only a real display will do: without one SDL would fall back to its invisible offscreen
     // driver and the clock would run unseen. A driver the user names is taken as it is.
     ::setenv("SDL_VIDEODRIVER", "x11,wayland,KMSDRM", 0);
+    // A music log whose reader quits gives a write error, not a dead clock.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return runClock();
     } catch (const platform::graphics::WindowError& e) {

@@ -1,5 +1,5 @@
 // The clock's faults on a virtual X display: its window closed by the window manager, no audio
-// device, and a help file that is missing.
+// device, a music log that cannot be written, and a help file that is missing.
 #include "testing/graphics/headless_graphics.h"
 #include "testing/headless.h"
 #include "testing/horolux/picture.h"
@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -47,9 +49,11 @@ class ClockFault : public ::testing::Test {
     void TearDown() override { program.reset(); }
 
     void start(const fs::path& binary, const std::string& audioDriver = "dummy",
-               const std::string& time = "10:20:01") {
+               const std::string& time = "10:20:01",
+               std::map<std::string, std::string> environment = {}) {
+        environment.emplace("SDL_AUDIODRIVER", audioDriver);
         program = std::make_unique<RunningProgram>(
-            horolux::e2e::clockRun(binary, x, time, scratch, {{"SDL_AUDIODRIVER", audioDriver}}));
+            horolux::e2e::clockRun(binary, x, time, scratch, environment));
         const auto found = horolux::e2e::findWindow(x, program->pid(), 10s);
         ASSERT_TRUE(found) << "no window";
         window = *found;
@@ -104,6 +108,31 @@ TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice, ::testing::Values("dummy", "nosuchdevice"),
+                         testing_support::ReadableName());
+
+// A music log that cannot be written: one line on standard error, and the clock runs on (it
+// strikes noon and ends at Esc, which only a running loop sees).
+class UnusableMusicLog : public ClockFault, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnusableMusicLog, IsReportedOnceAndTheClockRunsOn) {
+    const fs::path log = scratch / "unusable";
+    if (GetParam() == std::string("PipeWithoutReader")) {
+        ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    } else {
+        fs::create_directories(log);
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        start(HOROLUX_PROGRAM, "dummy", "11:59:58", {{"HOROLUX_MUSIC_LOG", log.string()}}));
+    std::this_thread::sleep_for(3s); // past the strikes of noon, each a line it cannot log
+    horolux::e2e::pressKey(x, window, "Escape");
+    EXPECT_EQ(program->waitForExit(3s), 0) << "the clock's loop runs";
+    const auto output = horolux::e2e::fileLines(scratch / "program.log");
+    ASSERT_EQ(output.size(), 1u);
+    EXPECT_EQ(output[0].find("horolux: the music log " + log.string() + " cannot be written"), 0u)
+        << output[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, UnusableMusicLog, ::testing::Values("PipeWithoutReader", "Folder"),
                          testing_support::ReadableName());
 
 TEST_F(ClockFault, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
