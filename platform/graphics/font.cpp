@@ -1,7 +1,12 @@
 #include "platform/graphics/font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -9,16 +14,40 @@ namespace platform::graphics {
 
 namespace {
 
-std::vector<std::uint8_t> readMaybeGzipped(const std::filesystem::path& file) {
-    gzFile in = gzopen(file.c_str(), "rb"); // reads plain files unchanged too
-    if (!in) return {};
+// More than any 8 x 8 font with its Unicode table: a larger file is no font of ours.
+constexpr std::size_t largestFont = 1 << 20;
+
+[[noreturn]] void fontError(const std::string& name, const std::string& what) {
+    throw FontError("font file " + name + " " + what);
+}
+
+// The file's bytes, gunzipped if it is compressed. It is opened without blocking and read only
+// when it is a regular file, so a pipe or a device in its place cannot hold the start.
+std::vector<std::uint8_t> readMaybeGzipped(const std::filesystem::path& file,
+                                           const std::string& name) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) fontError(name, std::string("cannot be read: ") + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fontError(name, "is not a regular file");
+    }
+    gzFile in = gzdopen(fd, "rb"); // reads plain files unchanged too; closes fd
+    if (!in) {
+        ::close(fd);
+        fontError(name, "cannot be read");
+    }
     std::vector<std::uint8_t> data;
     std::uint8_t buffer[4096];
     int n = 0;
-    while ((n = gzread(in, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + n);
-    const bool failed = n < 0;
+    while (data.size() <= largestFont && (n = gzread(in, buffer, sizeof buffer)) > 0) {
+        data.insert(data.end(), buffer, buffer + n);
+    }
+    int error = Z_OK;
+    gzerror(in, &error); // a compressed stream cut short ends with Z_BUF_ERROR
     gzclose(in);
-    if (failed) throw FontError("font file " + file.string() + " is damaged");
+    if (n < 0 || (error != Z_OK && error != Z_STREAM_END)) fontError(name, "is damaged");
+    if (data.size() > largestFont) fontError(name, "is not a PSF font");
     return data;
 }
 
@@ -36,14 +65,25 @@ struct Layout {
     std::size_t width;
 };
 
+constexpr std::uint8_t psf1Magic[2] = {0x36, 0x04};
+constexpr std::uint8_t psf2Magic[4] = {0x72, 0xB5, 0x4A, 0x86};
+
+bool startsWith(const std::vector<std::uint8_t>& d, const std::uint8_t* magic, std::size_t size) {
+    return std::equal(magic, magic + std::min(size, d.size()), d.begin());
+}
+
+// A file that begins as a PSF font but ends before its header or its glyphs do was cut short.
 Layout psfLayout(const std::vector<std::uint8_t>& d, const std::string& name) {
-    if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) { // PSF1
+    if (d.empty()) fontError(name, "is damaged");
+    if (startsWith(d, psf1Magic, sizeof psf1Magic)) {
+        if (d.size() < 4) fontError(name, "is damaged");
         return {4, (d[2] & 1) ? 512u : 256u, d[3], d[3], 8};
     }
-    if (d.size() >= 32 && le32(d, 0) == 0x864ab572u) { // PSF2
+    if (startsWith(d, psf2Magic, sizeof psf2Magic)) {
+        if (d.size() < 32) fontError(name, "is damaged");
         return {le32(d, 8), le32(d, 16), le32(d, 20), le32(d, 24), le32(d, 28)};
     }
-    throw FontError("font file " + name + " is not a PSF font");
+    fontError(name, "is not a PSF font");
 }
 
 } // namespace
@@ -58,11 +98,13 @@ Font readPsfFont(const std::filesystem::path& file) {
         throw FontError("font file " + name +
                         " not found: install the Debian package console-data");
     }
-    const std::vector<std::uint8_t> d = readMaybeGzipped(file);
+    const std::vector<std::uint8_t> d = readMaybeGzipped(file, name);
     const Layout l = psfLayout(d, name);
-    if (l.height != 8 || l.width != 8 || l.bytesEach != 8 || l.count < 256 ||
-        l.offset + 256 * l.bytesEach > d.size()) {
-        throw FontError("font file " + name + " is not an 8 x 8 font of 256 glyphs");
+    if (l.height != 8 || l.width != 8 || l.bytesEach != 8 || l.count < 256) {
+        fontError(name, "is not an 8 x 8 font of 256 glyphs");
+    }
+    if (l.offset > d.size() || l.count * l.bytesEach > d.size() - l.offset) {
+        fontError(name, "is damaged");
     }
     Font font;
     for (std::size_t ch = 0; ch < 256; ++ch) {

@@ -2,7 +2,12 @@
 #include "graphics_fixture.h"
 #include "platform/graphics/font.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::graphics {
 namespace {
@@ -48,6 +53,80 @@ TEST(Font, MissingOrWrongFilesGiveAClearError) {
     std::filesystem::remove(junk);
     // An 8 x 16 font has the right header but the wrong height.
     EXPECT_THROW(readPsfFont(defaultFontFolder() / "cp865-8x16.psf.gz"), FontError);
+}
+
+struct BadFontFile {
+    const char* name;
+    std::string bytes; // the file's contents; a pipe when `pipe`
+    bool pipe;
+    const char* says;
+};
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A plain PSF1 header for 256 glyphs of 8 x 8, and `glyphs` glyphs after it.
+std::string psf1(int glyphs) {
+    return std::string("\x36\x04\x00\x08", 4) +
+           std::string(static_cast<std::size_t>(glyphs) * 8, 'x');
+}
+
+class BadFont : public ::testing::TestWithParam<BadFontFile> {};
+
+// Read without blocking: a pipe in the font's place must not hold the start. A call held in
+// open() is set free by a writer that opens and leaves, so a failing test ends.
+TEST_P(BadFont, IsRefusedAtOnceAndSaysWhatIsWrong) {
+    const auto& c = GetParam();
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("graphics_bad_font_" + std::to_string(::getpid()) + "_" + c.name);
+    std::filesystem::remove(file);
+    if (c.pipe) {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+        std::ofstream(file, std::ios::binary) << c.bytes;
+    }
+    auto read = std::async(std::launch::async, [&]() -> std::string {
+        try {
+            readPsfFont(file);
+            return "no error";
+        } catch (const FontError& e) {
+            return e.what();
+        }
+    });
+    const bool inTime = read.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    while (read.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    const std::string said = read.get();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(inTime) << "the read blocked";
+    EXPECT_EQ(said, "font file " + file.string() + " " + c.says);
+}
+
+const std::string realFont = fileBytes(defaultFontFolder() / "cp865-8x8.psf.gz");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFont,
+    ::testing::Values(BadFontFile{"Pipe", "", true, "is not a regular file"},
+                      BadFontFile{"CompressedCutShort", realFont.substr(0, realFont.size() / 2),
+                                  false, "is damaged"},
+                      BadFontFile{"PlainCutInTheGlyphs", psf1(200), false, "is damaged"},
+                      BadFontFile{"PlainCutInTheHeader", psf1(0).substr(0, 3), false, "is damaged"},
+                      BadFontFile{"Psf2CutInTheHeader", std::string("\x72\xB5\x4A\x86\x00\x00", 6),
+                                  false, "is damaged"},
+                      BadFontFile{"Empty", "", false, "is damaged"},
+                      BadFontFile{"Text", "this is not a font", false, "is not a PSF font"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(BadFont, AWholePlainFontIsRead) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("graphics_plain_font_" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << psf1(256);
+    const Glyph xs{'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(readPsfFont(file).glyph(255), xs);
+    std::filesystem::remove(file);
 }
 
 // Whether the cell shows `ch` in colour `fg` on colour 0.
