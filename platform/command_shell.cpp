@@ -36,11 +36,12 @@ void sayLine(ConsoleServices& console, std::string_view text) {
     console.newLine();
 }
 
-// The file's lines in code page 437, or empty after saying "File not found".
-std::optional<std::vector<std::string>> readDataFile(ConsoleServices& console,
-                                                     std::string_view name) {
+// The file's lines in code page 437 (from its first maxBytes), or empty after saying "File not
+// found".
+std::optional<std::vector<std::string>>
+readDataFile(ConsoleServices& console, std::string_view name, std::size_t maxBytes = SIZE_MAX) {
     const auto path = resolveDataFile(console.dataFolder(), name);
-    const auto text = path ? readTextAsCp437(*path) : std::nullopt;
+    const auto text = path ? readTextAsCp437(*path, maxBytes) : std::nullopt;
     if (!text) {
         sayLine(console, "File not found");
         return std::nullopt;
@@ -62,8 +63,10 @@ std::string expandTabs(std::string_view line, int column) {
     return out;
 }
 
+// A help page is one screen: of a file far larger (hundreds of megabytes) only what one screen
+// page can show is read.
 void typeFile(ConsoleServices& console, std::string_view name) {
-    const auto lines = readDataFile(console, name);
+    const auto lines = readDataFile(console, name, screenPageBytes);
     if (!lines) return;
     for (const std::string& line : *lines) {
         // Character by character, as a stream: a long line wraps where the row ends.

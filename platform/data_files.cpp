@@ -2,6 +2,7 @@
 
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -58,6 +59,18 @@ bool isRegularFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+// Text cut off after a number of bytes may end inside a UTF-8 sequence: its lead byte and what
+// followed are dropped, so that the rest still reads as UTF-8.
+void dropCutSequence(std::string& bytes) {
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue; // a continuation byte: look further back
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if (length > back) bytes.resize(bytes.size() - back);
+        return;
+    }
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path& folder,
@@ -78,11 +91,19 @@ std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path
     return std::nullopt;
 }
 
-std::optional<std::string> readTextAsCp437(const std::filesystem::path& file) {
+std::optional<std::string> readTextAsCp437(const std::filesystem::path& file,
+                                           std::size_t maxBytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() < maxBytes && in) {
+        in.read(buffer,
+                static_cast<std::streamsize>(std::min(sizeof buffer, maxBytes - bytes.size())));
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
+    if (bytes.size() == maxBytes) dropCutSequence(bytes);
     if (!isValidUtf8(bytes)) return bytes;
     std::string_view text = bytes;
     if (text.starts_with(utf8ByteOrderMark)) text.remove_prefix(utf8ByteOrderMark.size());

@@ -1,5 +1,6 @@
 #pragma once
 // The files that TYPE and COPY read: DOS names looked up in the program's data folder.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,9 +25,16 @@ std::filesystem::path dataFolderOf(const std::filesystem::path& executableFolder
 std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path& folder,
                                                      std::string_view dosName);
 
-// A text file's contents in code page 437: UTF-8 text is decoded (without a byte order mark),
-// anything else is taken as code page 437 bytes already. Empty when the file cannot be read.
-std::optional<std::string> readTextAsCp437(const std::filesystem::path& file);
+// The most bytes of a text file that one 25 x 80 screen page can show: a byte order mark, and on
+// each row 80 characters of up to three bytes each (code page 437 has none longer in UTF-8)
+// and a CR LF.
+inline constexpr std::size_t screenPageBytes = 3 + 25 * (80 * 3 + 2);
+
+// A text file's contents in code page 437, from at most its first maxBytes bytes (a sequence
+// cut there is left out): UTF-8 text is decoded (without a byte order mark), anything else is
+// taken as code page 437 bytes already. Empty when the file cannot be read.
+std::optional<std::string> readTextAsCp437(const std::filesystem::path& file,
+                                           std::size_t maxBytes = SIZE_MAX);
 
 // Splits text into lines at "\n", "\r\n" or a lone "\r"; a line end at the very end adds no
 // empty line. Text from a DOS end-of-file mark (character 26) on is dropped.

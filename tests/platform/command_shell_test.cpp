@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
 namespace platform {
 namespace {
 
@@ -74,6 +78,50 @@ TEST_F(DataFolder, TypeExpandsTabsWrapsAndScrolls) {
     EXPECT_EQ(trimmed(top, 2), std::string(80, 'w'));
     EXPECT_EQ(trimmed(top, 3), "wwwww");
     EXPECT_EQ(trimmed(top, 4), "line 3");
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A help page is one screen: TYPE of a huge file reads only what one page can show, so it
+// neither fills the memory nor types for minutes.
+TEST_F(DataFolder, TypeOfAHugeFileReadsOnlyWhatOnePageCanShow) {
+    {
+        std::ofstream out(data() / "huge.hlp", std::ios::binary);
+        std::string block;
+        for (int i = 1; i <= 100000; ++i) block += "line " + std::to_string(i) + "\n";
+        for (int copy = 0; copy < 60; ++copy) out << block; // some 70 MB
+    }
+    const long before = peakKilobytes();
+    HeadlessConsole h(data());
+    h.console.runCommand("type huge.hlp");
+    EXPECT_LT(peakKilobytes() - before, 8 * 1024) << "kilobytes more at the peak";
+    // The file's first lines of about 9 characters: some 600 lines fill the page's bytes, the
+    // last of them cut short on row 24.
+    const std::string last = trimmed(h, 23);
+    ASSERT_EQ(last.rfind("line ", 0), 0u) << last;
+    EXPECT_LT(std::stoi(last.substr(5)), 1000) << last;
+}
+
+TEST_F(DataFolder, TypeOfAPageCutInsideACharacterKeepsTheRestUtf8) {
+    // Two-byte characters: the cut, after an odd number of bytes, falls inside one.
+    static_assert(screenPageBytes % 2 == 1);
+    const std::size_t pairs = screenPageBytes; // twice as many bytes as are read
+    std::string text;
+    for (std::size_t i = 0; i < pairs; ++i) text += "\u00B5";
+    write("cut.hlp", text);
+    HeadlessConsole h(data());
+    h.console.runCommand("type cut.hlp");
+    // Some 3000 characters: the screen has scrolled, and every cell shows the micro sign (read
+    // as code page 437 bytes they would show as two other characters each).
+    for (int row = 1; row <= 24; ++row) {
+        const std::string shown = trimmed(h, row);
+        EXPECT_EQ(shown, std::string(shown.size(), '\xE6')) << row;
+        EXPECT_GE(shown.size(), row < 24 ? 80u : 1u) << row;
+    }
 }
 
 TEST_F(DataFolder, TypeFindsRootNamesAndAnyCase) {
