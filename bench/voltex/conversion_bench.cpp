@@ -1,6 +1,7 @@
-// Type K conversions a second: the reference function and its inverse over 100,000 values
-// spread across the range.
+// Type K conversions a second under both standards: each reference function and its inverse
+// over 100,000 values spread across the range.
 #include "bench/program_figures/even_spread.h"
+#include "voltex/exact_inverse.h"
 #include "voltex/inverse.h"
 #include "voltex/reference_data.h"
 
@@ -45,5 +46,41 @@ void temperatureFromEmf(benchmark::State& state) {
     state.counters["converged"] = converged;
 }
 BENCHMARK(temperatureFromEmf)->Unit(benchmark::kMillisecond);
+
+const voltex::ThermocoupleType& its90TypeK() {
+    static const voltex::ThermocoupleType& k = voltex::its90Types()[3];
+    return k;
+}
+
+void its90EmfFromTemperature(benchmark::State& state) {
+    const std::vector<float> t = temperatures();
+    for (auto _ : state) {
+        double sum = 0;
+        for (float x : t) sum += voltex::exactEmf(its90TypeK(), x);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * valueCount);
+}
+BENCHMARK(its90EmfFromTemperature)->Unit(benchmark::kMillisecond);
+
+void its90TemperatureFromEmf(benchmark::State& state) {
+    const voltex::ExactInverse inverse(its90TypeK());
+    std::vector<double> emf;
+    for (float x : temperatures()) emf.push_back(voltex::exactEmf(its90TypeK(), x));
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        double sum = 0;
+        for (double e : emf) {
+            const std::optional<double> t = inverse.temperature(e);
+            found += t.has_value();
+            sum += t.value_or(0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * valueCount);
+    state.counters["found"] = found;
+}
+BENCHMARK(its90TemperatureFromEmf)->Unit(benchmark::kMillisecond);
 
 } // namespace
