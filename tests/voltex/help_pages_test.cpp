@@ -53,7 +53,7 @@ struct ContentCase {
 TEST(HelpPages, SayWhatAUserNeeds) {
     const ContentCase cases[] = {
         {0, {"Page 1", "Page 8", "contents"}},
-        {1, {"Esc", "Confirm exit to DOS? (Y/N)", "F1 to F8"}},
+        {1, {"Esc", "Confirm exit to DOS? (Y/N)", "F1 to F8", "I switches", "C asks"}},
         {2, {"Return on an empty line", "4.096m"}},
         {3, {"Start point", "Step interval", "OK ? (Y/N)", "11 rows"}},
         {4, {"\xE6", "milli", "mega", "100 ohm", "1d3"}},
@@ -61,7 +61,9 @@ TEST(HelpPages, SayWhatAUserNeeds) {
         {6, {"LPT1", "lpt1.txt", "|lp", "press R", "Esc"}},
         {7, {"nicrosil / nisil", "1767.6", "1820", "-270", "BS 4937"}},
         {8,
-         {" Invalid input ", " Warning (out of range)! ", "BS 4937", "1968", "ITS-90", "12 \xE6V"}},
+         {" Invalid input ", " Warning (out of range)! ", "BS 4937", "1968", "ITS-90 IEC 60584",
+          "--standard its90", "17 \xE6V", "10.153 mV", "194.98", "--reference-junction",
+          "E(t) - E(cold junction)"}},
     };
     for (const ContentCase& c : cases) {
         const std::string shown = showPage(c.page);
