@@ -1,9 +1,8 @@
 #include "voltex/conversions.h"
 
 #include "shell/input_range.h"
-#include "voltex/exact_emf.h"
+#include "voltex/exact_inverse.h"
 #include "voltex/inverse.h"
-#include "voltex/reference_junction.h"
 
 #include <vector>
 
@@ -25,8 +24,10 @@ const ExactInverse& its90Inverse(int index) {
     return inverses.at(static_cast<std::size_t>(index - 1));
 }
 
-// The EMF of the reference junction itself: 0 at 0 degrees under both standards.
+// The EMF of the reference junction itself: 0 at 0 degrees under both standards (every type's
+// function is exactly 0 there), so that case costs nothing.
 double junctionOffset(const Voltex& voltex) {
+    if (voltex.referenceJunction == 0) return 0;
     const ThermocoupleType& type = voltex.current();
     if (its90(voltex)) return exactEmf(type, voltex.referenceJunction);
     return emfFromTemperature(type, voltex.referenceJunction);
@@ -47,7 +48,7 @@ TemperatureAnswer ipts68Temperature(const Voltex& voltex, double emf) {
 TemperatureAnswer its90Temperature(const Voltex& voltex, double emf) {
     const ThermocoupleType& type = voltex.current();
     const std::optional<double> t =
-        compensatedTemperature(its90Inverse(type.index), emf, voltex.referenceJunction);
+        its90Inverse(type.index).temperature(emf + junctionOffset(voltex));
     if (!t) return {true};
     const float celsius = static_cast<float>(*t);
     return {false, celsius, celsius < type.lowLimit || celsius > type.highLimit};
@@ -57,7 +58,7 @@ TemperatureAnswer its90Temperature(const Voltex& voltex, double emf) {
 
 double junctionEmf(const Voltex& voltex, float celsius) {
     const ThermocoupleType& type = voltex.current();
-    if (its90(voltex)) return compensatedEmf(type, celsius, voltex.referenceJunction);
+    if (its90(voltex)) return exactEmf(type, celsius) - junctionOffset(voltex);
     return emfFromTemperature(type, celsius) - junctionOffset(voltex);
 }
 

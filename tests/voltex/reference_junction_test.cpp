@@ -1,7 +1,8 @@
-// A reference junction away from 0 degrees: E(t) - E(t_ref) and its inverse.
+// A reference junction away from 0 degrees under ITS-90: E(t) - E(t_ref) and its inverse, as
+// the calculation lines compute them.
 #include "its90_lookup.h"
 #include "nist_table.h"
-#include "voltex/reference_junction.h"
+#include "voltex/conversions.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,18 +10,24 @@
 namespace voltex {
 namespace {
 
-using test::its90;
-
 struct JunctionCase {
     char letter;
-    double t;
-    double junction;
+    float t;
+    float junction;
 };
 
 const JunctionCase junctionCases[] = {
-    {'K', 300, 25}, {'K', -200, 25}, {'K', 20, 25},   {'J', 760, -10},  {'T', -150, 22.5},
+    {'K', 300, 25}, {'K', -200, 25}, {'K', 20, 25},   {'J', 760, -10},  {'T', -150, 22.5F},
     {'S', 1400, 0}, {'B', 1200, 50}, {'N', 1000, 40}, {'R', 1700, 100}, {'E', 0, 30},
 };
+
+Voltex its90With(char letter, float junction) {
+    Voltex v;
+    v.setStandard(Standard::Its90);
+    v.setType(test::its90(letter).index);
+    EXPECT_TRUE(v.setReferenceJunction(junction)) << letter << " " << junction;
+    return v;
+}
 
 // The compensated EMF is the difference of two points of NIST's table (to its rounding,
 // twice).
@@ -30,36 +37,39 @@ TEST(ReferenceJunction, EmfIsTheDifferenceOfTwoTablePoints) {
         const auto table = test::readNistTable(c.letter);
         const double expected =
             table.at(static_cast<int>(c.t)) - table.at(static_cast<int>(c.junction));
-        EXPECT_NEAR(1e3 * compensatedEmf(its90(c.letter), c.t, c.junction), expected, 0.001)
+        EXPECT_NEAR(1e3 * junctionEmf(its90With(c.letter, c.junction), c.t), expected, 0.001)
             << c.letter << " " << c.t << " against " << c.junction;
     }
 }
 
+// Back to the temperature to the float it is shown from; an EMF of 0 means the measuring
+// junction is at the reference junction's temperature.
 TEST(ReferenceJunction, TemperatureFromCompensatedEmf) {
     for (const JunctionCase& c : junctionCases) {
-        const ThermocoupleType& type = its90(c.letter);
-        const ExactInverse inverse(type);
-        const double emf = compensatedEmf(type, c.t, c.junction);
-        const std::optional<double> t = compensatedTemperature(inverse, emf, c.junction);
-        ASSERT_TRUE(t.has_value()) << c.letter << " " << c.t;
-        EXPECT_NEAR(*t, c.t, 1e-7) << c.letter << " " << c.t << " against " << c.junction;
-        // An EMF of 0 means the measuring junction is at the reference junction's temperature.
-        EXPECT_NEAR(*compensatedTemperature(inverse, 0, c.junction), c.junction, 1e-7);
+        const Voltex v = its90With(c.letter, c.junction);
+        const TemperatureAnswer back = temperatureFromJunctionEmf(v, junctionEmf(v, c.t));
+        ASSERT_FALSE(back.refused) << c.letter << " " << c.t;
+        EXPECT_FLOAT_EQ(back.t, c.t) << c.letter << " " << c.t << " against " << c.junction;
+        EXPECT_FALSE(back.outOfRange);
+        EXPECT_FLOAT_EQ(temperatureFromJunctionEmf(v, 0).t, c.junction) << c.letter;
     }
 }
 
-// Beyond the span the answer is refused, measured from the junction's own EMF: with the
-// junction at 100 degrees an EMF that would be fine at 0 degrees reaches past the top.
+// Beyond the inverse's span the answer is refused, measured from the junction's own EMF: with
+// the junction at 100 degrees an EMF that would be fine at 0 degrees reaches past the top.
 TEST(ReferenceJunction, CompensatedEmfBeyondTheSpanIsRefused) {
-    const ThermocoupleType& k = its90('K');
-    const ExactInverse inverse(k);
+    const ExactInverse& inverse = test::its90Inverse('K');
     const double top = inverse.highestEmf();
-    EXPECT_TRUE(compensatedTemperature(inverse, top, 0).has_value());
-    EXPECT_FALSE(compensatedTemperature(inverse, top, 100).has_value());
-    EXPECT_TRUE(compensatedTemperature(inverse, top - exactEmf(k, 100), 100).has_value());
-    const double bottom = inverse.lowestEmf() - exactEmf(k, 100);
-    EXPECT_TRUE(compensatedTemperature(inverse, bottom + 1e-12, 100).has_value());
-    EXPECT_FALSE(compensatedTemperature(inverse, bottom - 1e-6, 100).has_value());
+    const double at100 = exactEmf(inverse.type(), 100);
+    const Voltex at0 = its90With('K', 0);
+    const Voltex warm = its90With('K', 100);
+    EXPECT_FALSE(temperatureFromJunctionEmf(at0, top).refused);
+    EXPECT_TRUE(temperatureFromJunctionEmf(warm, top).refused);
+    EXPECT_TRUE(temperatureFromJunctionEmf(warm, top - at100).outOfRange);
+    EXPECT_FALSE(temperatureFromJunctionEmf(warm, top - at100).refused);
+    const double bottom = inverse.lowestEmf() - at100;
+    EXPECT_FALSE(temperatureFromJunctionEmf(warm, bottom + 1e-12).refused);
+    EXPECT_TRUE(temperatureFromJunctionEmf(warm, bottom - 1e-6).refused);
 }
 
 } // namespace
