@@ -1,12 +1,41 @@
 #include "platform/graphics/sdl_audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 
 namespace platform::graphics {
 
 namespace {
+
 constexpr Sint16 amplitude = 6000; // a quiet square wave: the speaker was never loud
-}
+
+// Standard error sent to /dev/null for the object's life (this thread's writes and any other's).
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+} // namespace
 
 bool SquareWave::open() {
     SDL_AudioSpec want{};
@@ -25,6 +54,9 @@ bool SquareWave::open() {
 }
 
 SquareWave::SquareWave() {
+    // The sound libraries behind SDL write their complaints about a missing card straight to
+    // standard error, a dozen lines over the terminal the program was started from.
+    const QuietStandardError quiet;
     // With no sound card the default driver may start but fail to open a device: the dummy
     // driver then consumes the sound, and the music keeps its timing on our own clock anyway.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && open()) return;

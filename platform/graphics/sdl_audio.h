@@ -8,13 +8,16 @@ namespace platform::graphics {
 
 class SquareWave {
   public:
-    SquareWave(); // opens the device, or falls back to SDL's dummy driver, or stays silent
+    // Opens the device, or falls back to SDL's dummy driver, or stays silent. The sound drivers'
+    // own complaints about a missing card are kept off the terminal.
+    SquareWave();
     ~SquareWave();
     SquareWave(const SquareWave&) = delete;
     SquareWave& operator=(const SquareWave&) = delete;
 
     void play(const Note& note); // replaces the sounding note
     bool hasDevice() const { return device_ != 0; }
+    bool silent() const { return dummy_ || device_ == 0; } // no sound card to be heard
 
   private:
     static void fill(void* self, Uint8* stream, int bytes);

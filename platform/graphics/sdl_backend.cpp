@@ -8,8 +8,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,7 +37,7 @@ constexpr double pumpGapSeconds = 0.002;
 
 class SdlBackend : public GraphicsBackend {
   public:
-    explicit SdlBackend(const char* title) {
+    explicit SdlBackend(const char* title) : title_(title) {
         // The picture is drawn into the window's own surface: without a GL context in between,
         // which on a display without a graphics card costs some ten times as much per frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -138,11 +140,19 @@ class SdlBackend : public GraphicsBackend {
     }
 
     // Opened at the first note, so a program that plays nothing never touches the sound device.
+    // Without a sound card one quiet line says why nothing is heard.
     SquareWave& audio() {
-        if (!audio_) audio_.emplace();
+        if (!audio_) {
+            audio_.emplace();
+            if (audio_->silent()) {
+                std::fprintf(stderr, "%s: no sound device; the music plays in silence\n",
+                             title_.c_str());
+            }
+        }
         return *audio_;
     }
 
+    std::string title_;
     SDL_Window* window_ = nullptr;
     WindowPicture picture_;
     std::deque<Key> keys_;

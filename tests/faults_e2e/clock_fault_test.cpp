@@ -92,11 +92,22 @@ TEST_F(ClockFault, WindowClosedByTheWindowManagerEndsTheProgramCleanly) {
     EXPECT_FALSE(horolux::e2e::windowExists(x, window));
 }
 
-// With no sound card the chimes are still played in time, silently: noon strikes twelve.
-class NoAudioDevice : public ClockFault, public ::testing::WithParamInterface<const char*> {};
+// With no sound card the chimes are still played in time, silently: noon strikes twelve. The
+// terminal gets one quiet line at most, never the sound libraries' own complaints (ALSA with
+// a configuration that knows no card stands for a machine without one).
+struct AudioCase {
+    const char* name;
+    const char* driver;
+    std::size_t linesOut; // on standard output and error
+};
+
+class NoAudioDevice : public ClockFault, public ::testing::WithParamInterface<AudioCase> {};
 
 TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
-    ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM, GetParam(), "11:59:58"));
+    const fs::path noCards = scratch / "asound.conf";
+    std::ofstream{noCards};
+    ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM, GetParam().driver, "11:59:58",
+                                  {{"ALSA_CONFIG_PATH", noCards.string()}}));
     const auto end = std::chrono::steady_clock::now() + 8s;
     while (tunesLogged() < 12 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(50ms);
@@ -105,10 +116,18 @@ TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
     EXPECT_TRUE(program->running());
     horolux::e2e::pressKey(x, window, "Escape");
     EXPECT_EQ(program->waitForExit(3s), 0);
+    const auto output = horolux::e2e::fileLines(scratch / "program.log");
+    ASSERT_EQ(output.size(), GetParam().linesOut);
+    for (const auto& line : output) {
+        EXPECT_EQ(line, "horolux: no sound device; the music plays in silence");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice, ::testing::Values("dummy", "nosuchdevice"),
-                         testing_support::ReadableName());
+INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice,
+                         ::testing::Values(AudioCase{"Dummy", "dummy", 0},
+                                           AudioCase{"NoSuchDriver", "nosuchdevice", 1},
+                                           AudioCase{"AlsaWithoutACard", "alsa", 1}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A music log that cannot be written: one line on standard error, and the clock runs on (it
 // strikes noon and ends at Esc, which only a running loop sees).
