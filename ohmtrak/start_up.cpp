@@ -7,9 +7,12 @@
 
 namespace ohmtrak {
 
-void runOhmtrak(platform::ConsoleServices& console) {
+void runOhmtrak(platform::ConsoleServices& console, const PrtModel& model,
+                const shell::ShellState& settings) {
     OhmtrakCalculator calculator;
+    calculator.model = model;
     shell::Shell shell(console, calculator, makeProfile());
+    shell.state = settings;
     shell::registerErrorHandler(shell);
     console.setColour(7, 0);
     shell::runMainMenu(shell);

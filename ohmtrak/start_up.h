@@ -1,10 +1,14 @@
 #pragma once
 // The program from start to the main menu, which never returns: the program ends by
 // platform::ProgramExit (the exit option or a fatal error).
+#include "ohmtrak/prt_model.h"
 #include "platform/console.h"
+#include "shell/shell_state.h"
 
 namespace ohmtrak {
 
-[[noreturn]] void runOhmtrak(platform::ConsoleServices& console);
+// model and settings hold the thermometer, direction and scale the command line chose.
+[[noreturn]] void runOhmtrak(platform::ConsoleServices& console, const PrtModel& model = {},
+                             const shell::ShellState& settings = {});
 
 } // namespace ohmtrak

@@ -34,15 +34,14 @@ constexpr std::array<Suffix, 17> suffixMultipliers = {{
     {'T', 1e12},
 }};
 
-// The factor of a suffix letter, or 0 when the letter is none.
-double suffixFactor(char ch, bool exaSuffix) {
-    if (ch == 'e' || ch == 'E') return exaSuffix ? 1e15 : 0;
+} // namespace
+
+double suffixFactor(char letter, bool exaSuffix) {
+    if (letter == 'e' || letter == 'E') return exaSuffix ? 1e15 : 0;
     for (const Suffix& s : suffixMultipliers)
-        if (s.letter == ch) return s.factor;
+        if (s.letter == letter) return s.factor;
     return 0;
 }
-
-} // namespace
 
 double parseEngineeringNumber(std::string_view text, bool exaSuffix) {
     const double value = platform::textToNumber(text);

@@ -17,6 +17,9 @@ double parseEngineeringNumber(const Shell& shell, std::string_view text);
 // a number (an optional sign, then a digit, or a point and a digit), such as a word or "nan".
 double parseRequiredNumber(std::string_view text, bool exaSuffix);
 
+// The factor of an SI prefix letter ('\xE6' is the micro sign), or 0 for a letter that is none.
+double suffixFactor(char letter, bool exaSuffix);
+
 // Reads one line after "? " and leaves the cursor after the typed text; the first field.
 std::string readEntryLine(Shell& shell);
 void showEntryPrompt(Shell& shell);

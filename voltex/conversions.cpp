@@ -4,6 +4,7 @@
 #include "voltex/exact_inverse.h"
 #include "voltex/inverse.h"
 
+#include <cmath>
 #include <vector>
 
 namespace voltex {
@@ -55,6 +56,18 @@ TemperatureAnswer its90Temperature(const Voltex& voltex, double emf) {
 }
 
 } // namespace
+
+float typedCelsius(const shell::TemperatureScale& scale, double x) {
+    return shell::fitsFloat(x) ? scale.conversion.toCelsius(static_cast<float>(x)) : NAN;
+}
+
+EmfAnswer emfForTemperature(const Voltex& voltex, float celsius) {
+    const ThermocoupleType& type = voltex.current();
+    const shell::RangeCheck check =
+        shell::checkRange<float>(celsius, type.lowLimit, type.highLimit, temperatureMarginDivisor);
+    if (check == shell::RangeCheck::Invalid) return {};
+    return {check, junctionEmf(voltex, celsius)};
+}
 
 double junctionEmf(const Voltex& voltex, float celsius) {
     const ThermocoupleType& type = voltex.current();

@@ -3,6 +3,8 @@
 // E(t) - E(t_ref), and the t whose E(t) - E(t_ref) is a given EMF. Under IPTS-68 both keep the
 // single-precision function and the fixed-slope iteration of that standard; under ITS-90 they
 // are the double-precision function and its exact inverse.
+#include "shell/input_range.h"
+#include "shell/temperature_scale.h"
 #include "voltex/voltex.h"
 
 namespace voltex {
@@ -13,6 +15,18 @@ double junctionEmf(const Voltex& voltex, float celsius);
 // The EMF at the type's two limits against the reference junction: the valid input range of
 // the heading and, under IPTS-68, the range with its margin that an EMF is checked against.
 EmfLimits junctionEmfLimits(const Voltex& voltex);
+
+// A temperature typed in `scale`, in Celsius: NaN beyond the range of a float, so that the range
+// check refuses it before it is converted.
+float typedCelsius(const shell::TemperatureScale& scale, double x);
+
+struct EmfAnswer {
+    shell::RangeCheck check = shell::RangeCheck::Invalid; // against the type's limits
+    double emf = 0;                                       // volts, unless Invalid
+};
+
+// The EMF at `celsius`, checked against the type's range with a twentieth of it as margin.
+EmfAnswer emfForTemperature(const Voltex& voltex, float celsius);
 
 struct TemperatureAnswer {
     bool refused = false; // too far outside the range, or no temperature found

@@ -11,20 +11,14 @@
 namespace voltex {
 
 void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x) {
-    const ThermocoupleType& type = voltex.current();
     shell::tabToInputField(shell);
-    // A typed value beyond the range of a float is refused before it is converted.
-    const float celsius =
-        shell::fitsFloat(x) ? shell::scaleToCelsius(shell, static_cast<float>(x)) : NAN;
-    const shell::RangeCheck check =
-        shell::checkRange<float>(celsius, type.lowLimit, type.highLimit, temperatureMarginDivisor);
-    if (check == shell::RangeCheck::Invalid) {
+    const EmfAnswer answer = emfForTemperature(voltex, typedCelsius(shell.scale(), x));
+    if (answer.check == shell::RangeCheck::Invalid) {
         shell::printInvalidInput(shell);
         return;
     }
     shell::printTemperatureField(shell, static_cast<float>(x));
-    const double emf = junctionEmf(voltex, celsius);
-    shell::finishQuantityResult(shell, emf, check == shell::RangeCheck::OutOfRange);
+    shell::finishQuantityResult(shell, answer.emf, answer.check == shell::RangeCheck::OutOfRange);
 }
 
 void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x) {

@@ -28,8 +28,9 @@ void temperatureToEmfLine(const Voltex& voltex, shell::Shell& shell, double x);
 void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x);
 
 // Registers the error handler, shows the title and "Reading constants", sets the starting
-// values and runs the main menu; ends by throwing platform::ProgramExit.
-// start holds the standard and reference junction the command line chose.
-[[noreturn]] void runVoltex(platform::ConsoleServices& console, const Voltex& start = {});
+// values and runs the main menu; ends by throwing platform::ProgramExit. start and settings
+// hold the type, standard, reference junction, direction and scale the command line chose.
+[[noreturn]] void runVoltex(platform::ConsoleServices& console, const Voltex& start = {},
+                            const shell::ShellState& settings = {});
 
 } // namespace voltex

@@ -33,7 +33,8 @@ void drawTitleBanner(shell::Shell& shell) {
     console.newLine();
 }
 
-void runVoltex(platform::ConsoleServices& console, const Voltex& start) {
+void runVoltex(platform::ConsoleServices& console, const Voltex& start,
+               const shell::ShellState& settings) {
     VoltexCalculator calculator;
     calculator.state = start;
     shell::Shell shell(console, calculator, voltexProfile());
@@ -44,7 +45,7 @@ void runVoltex(platform::ConsoleServices& console, const Voltex& start) {
     console.moveCursor(4, 1);
     console.printText("Reading constants");
     console.present();
-    shell.state = shell::ShellState{};
+    shell.state = settings;
     shell::runMainMenu(shell);
 }
 

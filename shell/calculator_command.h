@@ -1,0 +1,93 @@
+#pragma once
+// The command line of a calculator program. With values to convert (on the command line, a
+// --table, "-", or values piped into standard input) the program converts them without the full
+// screen and needs no terminal; with none it starts the full screen with the settings given.
+// The options both calculators share (direction, scale, table, output format) are handled here;
+// each program adds its own through CalculatorCommand.
+#include "platform/program_arguments.h"
+#include "shell/batch_run.h"
+#include "shell/calculator_profile.h"
+#include "shell/shell_state.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace shell {
+
+// How a temperature scale is written in a column heading, and the size of its degree.
+struct ScaleUnit {
+    std::string_view symbol;     // "°C", "K" (UTF-8)
+    double celsiusPerDegree = 1; // 5/9 for Fahrenheit
+};
+using ScaleUnits = std::array<ScaleUnit, 4>; // as the profile's scales
+
+struct CommandTexts {
+    const char* name;                  // "voltex"
+    const char* version;               // "1.4"
+    const char* summary;               // one line
+    std::string_view quantity;         // "EMF"
+    std::string_view scaleNames;       // "Celsius, Fahrenheit, Kelvin or Rankine"
+    std::string_view temperatureValue; // a value for the examples: "250"
+    std::string_view quantityValue;    // "10.5m"
+    std::string_view helpPages;        // "vtx0.hlp to vtx8.hlp"
+};
+
+class CalculatorCommand {
+  public:
+    virtual ~CalculatorCommand() = default;
+    virtual const CommandTexts& texts() const = 0;
+    virtual std::span<const platform::ProgramOption> ownOptions() const = 0;
+    virtual const CalculatorProfile& profile() const = 0;
+    virtual const ScaleUnits& scaleUnits() const = 0;
+    // Takes the program's own options among those given (the direction and scale are already
+    // known from `screen`); the reason for the first refusal, or nothing.
+    virtual std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
+                                             const ShellState& screen) = 0;
+    virtual std::unique_ptr<BatchConverter> converter(const ShellState& screen) const = 0;
+};
+
+class CommandLine {
+  public:
+    CommandLine(int argc, const char* const* argv, CalculatorCommand& command);
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    // False when the command line is answered at once (--help, --version, a usage error) or
+    // asks for a conversion: run() does that.
+    bool startsScreen() const { return !outcome_ && !convert_; }
+    int run() const; // the exit status
+    // The options and texts, for the full screen's own handling of the arguments.
+    const platform::ProgramInfo& info() const { return info_; }
+    const ShellState& screenSettings() const { return screen_; }
+
+  private:
+    std::optional<std::string> applyShared(const std::vector<platform::GivenOption>& given);
+    std::optional<std::string> applyOne(const platform::GivenOption& option);
+    std::optional<std::string> decideConversion(bool outputOptions);
+
+    CalculatorCommand& command_;
+    std::deque<std::string> texts_; // what the options' and the info's views point into
+    std::vector<platform::ProgramOption> options_;
+    platform::ProgramInfo info_;
+    std::optional<platform::ArgumentsOutcome> outcome_;
+    ShellState screen_;
+    BatchRequest request_;
+    bool convert_ = false;
+};
+
+// "START:END:STEP", each a number with an optional prefix: the table, or why it was refused.
+std::variant<BatchTable, std::string> parseTableOption(std::string_view text, bool exaSuffix);
+
+// A number as numberToText writes it, without the space before a positive one: "-270", "1372".
+std::string plainNumberText(double value);
+
+// A heading for a temperature column: "temperature (°C)".
+std::string temperatureHeading(const ScaleUnit& unit);
+
+} // namespace shell

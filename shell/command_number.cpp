@@ -1,0 +1,105 @@
+#include "shell/command_number.h"
+
+#include "shell/number_entry.h"
+
+#include <charconv>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r";
+constexpr std::string_view microSign = "\xC2\xB5"; // U+00B5 in UTF-8
+constexpr std::string_view greekMu = "\xCE\xBC";   // U+03BC in UTF-8
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i;
+}
+
+// Where the exponent that starts at i ends (i itself when there is none).
+std::size_t exponentEnd(std::string_view text, std::size_t i) {
+    if (i >= text.size()) return i;
+    const char letter = text[i];
+    if (letter != 'e' && letter != 'E' && letter != 'd' && letter != 'D') return i;
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t digitsEnd = skipDigits(text, j);
+    return digitsEnd == j ? i : digitsEnd;
+}
+
+// The factor of what follows the number: nothing (1), one prefix letter, or 0 for anything else.
+double prefixFactor(std::string_view rest, bool exaSuffix) {
+    if (rest.empty()) return 1;
+    if (rest == microSign || rest == greekMu) return suffixFactor('\xE6', exaSuffix);
+    if (rest.size() != 1) return 0;
+    return suffixFactor(rest[0], exaSuffix);
+}
+
+// The double of sign, mantissa and exponent; a "d" exponent is read as "e".
+CommandNumber readDouble(std::string_view number) {
+    std::string copy;
+    const char* first = number.data();
+    if (const std::size_t d = number.find_first_of("dD"); d != std::string_view::npos) {
+        copy.assign(number);
+        copy[d] = 'e';
+        first = copy.data();
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, first + number.size(), value);
+    if (error == std::errc::result_out_of_range) return {0, NumberFault::OutOfRange};
+    if (error != std::errc{} || end != first + number.size()) return {0, NumberFault::NotANumber};
+    return {value, NumberFault::None};
+}
+
+} // namespace
+
+CommandNumber parseCommandNumber(std::string_view text, bool exaSuffix) {
+    const std::size_t begin = text.find_first_not_of(blanks);
+    if (begin == std::string_view::npos) return {0, NumberFault::Empty};
+    text = text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
+    if (text.find(',') != std::string_view::npos) return {0, NumberFault::Comma};
+    std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    const std::size_t integerEnd = skipDigits(text, i);
+    std::size_t mantissaEnd = integerEnd;
+    if (mantissaEnd < text.size() && text[mantissaEnd] == '.')
+        mantissaEnd = skipDigits(text, mantissaEnd + 1);
+    if (mantissaEnd - i - (mantissaEnd > integerEnd ? 1 : 0) == 0)
+        return {0, NumberFault::NotANumber}; // no digit at all
+    const std::size_t numberEnd = exponentEnd(text, mantissaEnd);
+    if (exaSuffix && numberEnd > mantissaEnd &&
+        (text[mantissaEnd] == 'e' || text[mantissaEnd] == 'E'))
+        return {0, NumberFault::ExaExponent};
+    const double factor = prefixFactor(text.substr(numberEnd), exaSuffix);
+    if (factor == 0) return {0, NumberFault::NotANumber};
+    // from_chars takes no "+".
+    const std::size_t from = text[0] == '+' ? 1 : 0;
+    CommandNumber number = readDouble(text.substr(from, numberEnd - from));
+    number.value *= factor;
+    return number;
+}
+
+std::string_view numberFaultText(NumberFault fault) {
+    switch (fault) {
+    case NumberFault::None:
+        return "";
+    case NumberFault::Empty:
+        return "no number given";
+    case NumberFault::Comma:
+        return "a comma is not a decimal point (write 1.5, not 1,5)";
+    case NumberFault::NotANumber:
+        return "not a number (digits, a point, an exponent and one prefix letter)";
+    case NumberFault::ExaExponent:
+        return "E is the prefix exa here: write an exponent with d (1d3)";
+    case NumberFault::OutOfRange:
+        return "too large or too small for a number";
+    }
+    return "";
+}
+
+} // namespace shell

@@ -1,0 +1,99 @@
+#include "shell/fixed_format.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace shell {
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128; // the exact products of a mantissa and 10^9
+
+constexpr std::array<std::uint64_t, maxFixedDecimals + 1> powersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Every scaled value below this fits in 64 bits.
+constexpr double largestScaled = 1e19;
+
+char* slowFixed(char* out, double value, int decimals) {
+    char buffer[fixedTextCapacity + 1];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::memcpy(out, buffer, static_cast<std::size_t>(n));
+    return out + n;
+}
+
+// value * 10^decimals rounded to the nearest whole number, ties to even; the magnitude of value
+// is below largestScaled / 10^decimals.
+std::uint64_t scaledMagnitude(double value, int decimals) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075; // value = mantissa * 2^exponent
+    const u128 product =
+        static_cast<u128>(mantissa) * powersOfTen[static_cast<std::size_t>(decimals)];
+    if (exponent >= 0) return static_cast<std::uint64_t>(product << exponent);
+    const int shift = -exponent;
+    if (shift > 120) return 0; // below 2^-37 after scaling: rounds to 0
+    const u128 whole = product >> shift;
+    const u128 rest = product - (whole << shift);
+    const u128 half = static_cast<u128>(1) << (shift - 1);
+    const bool up = rest > half || (rest == half && (whole & 1) != 0);
+    return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+}
+
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The digits of n, exactly `count` of them (leading zeros kept), written backwards from end.
+void writeDigits(char* end, std::uint64_t n, int count) {
+    while (count >= 2) {
+        end -= 2;
+        std::memcpy(end, &digitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+        n /= 100;
+        count -= 2;
+    }
+    if (count == 1) *--end = static_cast<char>('0' + n % 10);
+}
+
+int digitCount(std::uint64_t n) {
+    int count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+char* formatFixed(char* out, double value, int decimals) {
+    if (decimals < 0 || decimals > maxFixedDecimals) return slowFixed(out, value, decimals);
+    const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(decimals)];
+    // Also false for NaN and the infinities.
+    if (!(std::fabs(value) * static_cast<double>(unit) < largestScaled))
+        return slowFixed(out, value, decimals);
+    const std::uint64_t scaled = scaledMagnitude(value, decimals);
+    if (std::signbit(value)) *out++ = '-';
+    const std::uint64_t integer = scaled / unit;
+    const int integerDigits = digitCount(integer);
+    out += integerDigits;
+    writeDigits(out, integer, integerDigits);
+    if (decimals == 0) return out;
+    *out++ = '.';
+    out += decimals;
+    writeDigits(out, scaled % unit, decimals);
+    return out;
+}
+
+} // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+// A double in fixed-point notation with a given number of decimals, correctly rounded from the
+// double's exact binary value (an exact half goes to the even digit), the same text as
+// snprintf's "%.*f" in the default rounding mode, and fast: no allocation, no locale, and for
+// values of up to 19 significant digits integer arithmetic only.
+#include <cstddef>
+
+namespace shell {
+
+constexpr int maxFixedDecimals = 9;
+// Room enough for any value this formats: the sign, 309 integer digits, the point, decimals.
+constexpr std::size_t fixedTextCapacity = 330;
+
+// Writes the text at out (no terminating zero) and returns the end. decimals is 0 to
+// maxFixedDecimals; 0 writes no point. Infinities and NaN are written as snprintf writes them.
+char* formatFixed(char* out, double value, int decimals);
+
+} // namespace shell

@@ -1,0 +1,74 @@
+#include "voltex/batch_conversion.h"
+
+#include "voltex/conversions.h"
+#include "voltex/exact_emf.h"
+
+namespace voltex {
+
+namespace {
+
+constexpr double millivolts = 1e3;
+constexpr double microvolts = 1e6;
+constexpr int emfDecimals = 4;         // 0.1 microvolt
+constexpr int temperatureDecimals = 3; // 0.001 degree
+constexpr int sensitivityDecimals = 3; // 0.001 microvolt per degree
+
+shell::BatchStatus statusOf(bool outOfRange) {
+    return outOfRange ? shell::BatchStatus::OutOfRange : shell::BatchStatus::Ok;
+}
+
+} // namespace
+
+VoltexBatch::VoltexBatch(const Voltex& voltex, const shell::TemperatureScale& scale,
+                         const shell::ScaleUnit& unit, shell::CalculationDirection direction)
+    : voltex_(voltex), scale_(scale), unit_(unit), direction_(direction) {}
+
+shell::BatchColumns VoltexBatch::columns() const {
+    const shell::BatchColumn temperature{shell::temperatureHeading(unit_), temperatureDecimals};
+    const shell::BatchColumn emf{"emf (mV)", emfDecimals};
+    const shell::BatchColumn sensitivity{
+        "sensitivity (\xC2\xB5V/" + std::string(unit_.symbol) + ")", sensitivityDecimals};
+    if (direction_ == shell::CalculationDirection::FromTemperature)
+        return {temperature, emf, sensitivity};
+    return {emf, temperature, sensitivity};
+}
+
+double VoltexBatch::microvoltsPerDegree(float celsius) const {
+    return exactEmfAndSlope(voltex_.current(), celsius).slope * microvolts * unit_.celsiusPerDegree;
+}
+
+shell::BatchConversion VoltexBatch::fromTemperature(double x) const {
+    const float celsius = typedCelsius(scale_, x);
+    const EmfAnswer answer = emfForTemperature(voltex_, celsius);
+    const double typed = shell::toFloat(x);
+    if (answer.check == shell::RangeCheck::Invalid) return {shell::BatchStatus::Invalid, typed};
+    return {statusOf(answer.check == shell::RangeCheck::OutOfRange), typed, answer.emf * millivolts,
+            microvoltsPerDegree(celsius)};
+}
+
+shell::BatchConversion VoltexBatch::toTemperature(double x) const {
+    const TemperatureAnswer answer = temperatureFromJunctionEmf(voltex_, x);
+    if (answer.refused) return {shell::BatchStatus::Invalid, x * millivolts};
+    return {statusOf(answer.outOfRange), x * millivolts, scale_.conversion.fromCelsius(answer.t),
+            microvoltsPerDegree(answer.t)};
+}
+
+shell::BatchConversion VoltexBatch::convert(double x) const {
+    return direction_ == shell::CalculationDirection::FromTemperature ? fromTemperature(x)
+                                                                      : toTemperature(x);
+}
+
+std::string VoltexBatch::refusalText() const {
+    const ThermocoupleType& type = voltex_.current();
+    const char* standard = voltex_.standard == Standard::Its90 ? "ITS-90" : "IPTS-68";
+    const std::string range = "type " + type.letter + " (" + standard + ", " +
+                              shell::plainNumberText(type.lowLimit) + " to " +
+                              shell::plainNumberText(type.highLimit) +
+                              " \xC2\xB0"
+                              "C)";
+    if (direction_ == shell::CalculationDirection::FromTemperature)
+        return "invalid input: too far outside the range of " + range;
+    return "invalid input: no temperature of " + range + " gives this EMF";
+}
+
+} // namespace voltex

@@ -1,0 +1,32 @@
+#pragma once
+// The thermocouple conversions as rows without the full screen: the same conversions and range
+// checks as the screen's result lines, with the EMF in millivolts and the sensitivity (the
+// reference function's slope) in microvolts per degree of the chosen scale.
+#include "shell/batch_run.h"
+#include "shell/calculator_command.h"
+#include "shell/shell_state.h"
+#include "voltex/voltex.h"
+
+namespace voltex {
+
+class VoltexBatch final : public shell::BatchConverter {
+  public:
+    VoltexBatch(const Voltex& voltex, const shell::TemperatureScale& scale,
+                const shell::ScaleUnit& unit, shell::CalculationDirection direction);
+    shell::BatchColumns columns() const override;
+    shell::BatchConversion convert(double x) const override;
+    bool exaSuffix() const override { return false; }
+    std::string refusalText() const override;
+
+  private:
+    shell::BatchConversion fromTemperature(double x) const;
+    shell::BatchConversion toTemperature(double x) const;
+    double microvoltsPerDegree(float celsius) const;
+
+    Voltex voltex_;
+    shell::TemperatureScale scale_;
+    shell::ScaleUnit unit_;
+    shell::CalculationDirection direction_;
+};
+
+} // namespace voltex

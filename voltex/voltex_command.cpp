@@ -1,0 +1,126 @@
+#include "voltex/voltex_command.h"
+
+#include "shell/command_number.h"
+#include "voltex/batch_conversion.h"
+#include "voltex/conversions.h"
+#include "voltex/version.h"
+#include "voltex/voltex_calculator.h"
+
+#include <array>
+#include <cctype>
+
+namespace voltex {
+
+namespace {
+
+constexpr std::string_view typeOption = "--type";
+constexpr std::string_view standardOption = "--standard";
+constexpr std::string_view junctionOption = "--reference-junction";
+
+constexpr std::array<platform::ProgramOption, 3> options = {{
+    {typeOption, "S|R|J|K|T|E|B|N", "the thermocouple type (K at start)", "-t", "voltex -t J 100"},
+    {standardOption, "its90|ipts68", "the reference functions (ipts68 at start)", "",
+     "voltex --standard its90 -t K 250"},
+    {junctionOption, "T", "reference junction, in the chosen scale (0 at start)", "",
+     "voltex --reference-junction 23 -t K 250"},
+}};
+
+const shell::CommandTexts commandTexts{
+    "voltex",
+    versionNumber,
+    "thermocouple calculator: EMF and temperature for the eight standard types",
+    "EMF",
+    "Celsius, Fahrenheit, Kelvin or Rankine",
+    "250",
+    "10.5m",
+    "vtx0.hlp to vtx8.hlp, voltex.txt",
+};
+
+const shell::ScaleUnits units = {{
+    {"\xC2\xB0"
+     "C",
+     1.0},
+    {"\xC2\xB0"
+     "F",
+     5.0 / 9.0},
+    {"K", 1.0},
+    {"\xC2\xB0"
+     "R",
+     5.0 / 9.0},
+}};
+
+std::optional<int> typeIndexOf(const Voltex& voltex, std::string_view letter) {
+    if (letter.size() != 1) return std::nullopt;
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    for (const ThermocoupleType& type : voltex.types())
+        if (type.letter == std::string(1, upper)) return type.index;
+    return std::nullopt;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+} // namespace
+
+VoltexCommand::VoltexCommand() : profile_(voltexProfile()) {}
+
+const shell::CommandTexts& VoltexCommand::texts() const {
+    return commandTexts;
+}
+
+std::span<const platform::ProgramOption> VoltexCommand::ownOptions() const {
+    return options;
+}
+
+const shell::ScaleUnits& VoltexCommand::scaleUnits() const {
+    return units;
+}
+
+std::optional<std::string> VoltexCommand::apply(const std::vector<platform::GivenOption>& given,
+                                                const shell::ShellState& screen) {
+    // The standard and the type first: the junction is checked against the type's range.
+    for (const platform::GivenOption& option : given) {
+        if (option.name == standardOption) {
+            if (option.value == "its90")
+                state.setStandard(Standard::Its90);
+            else if (option.value == "ipts68")
+                state.setStandard(Standard::Ipts68);
+            else
+                return "--standard takes its90 or ipts68, not " + inQuotes(option.value);
+        }
+        if (option.name == typeOption) {
+            const auto index = typeIndexOf(state, option.value);
+            if (!index)
+                return "--type takes S, R, J, K, T, E, B or N, not " + inQuotes(option.value);
+            state.setType(*index);
+        }
+    }
+    for (const platform::GivenOption& option : given) {
+        if (option.name != junctionOption) continue;
+        const shell::CommandNumber number = shell::parseCommandNumber(option.value, false);
+        if (number.fault != shell::NumberFault::None)
+            return "--reference-junction " + inQuotes(option.value) + ": " +
+                   std::string(shell::numberFaultText(number.fault));
+        const shell::TemperatureScale& scale = profile_.scales.at(screen.scaleIndex - 1);
+        if (!state.setReferenceJunction(typedCelsius(scale, number.value))) {
+            const ThermocoupleType& type = state.current();
+            return "--reference-junction " + inQuotes(option.value) +
+                   " is no temperature of type " + type.letter + "'s range, " +
+                   shell::plainNumberText(type.lowLimit) + " to " +
+                   shell::plainNumberText(type.highLimit) +
+                   " \xC2\xB0"
+                   "C";
+        }
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<shell::BatchConverter>
+VoltexCommand::converter(const shell::ShellState& screen) const {
+    const auto index = static_cast<std::size_t>(screen.scaleIndex - 1);
+    return std::make_unique<VoltexBatch>(state, profile_.scales.at(index), units.at(index),
+                                         screen.direction);
+}
+
+} // namespace voltex
