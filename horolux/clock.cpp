@@ -57,7 +57,7 @@ void runClockScreens(Clock& clock, const std::function<bool()>& keepRunning) {
 
 bool clockPass(Clock& clock) {
     auto& g = clock.graphics;
-    if (g.console().readKey() == platform::keys::character(platform::keys::Esc)) exitClock(clock);
+    if (g.console().readKey() == platform::keys::Esc) exitClock(clock);
     const ClockReading reading = readClock(g.clockTime());
     soundDueMoments(clock, reading.time);
     if (secondHandAngle(reading.seconds) == clock.state.lastSecondAngle) return false;

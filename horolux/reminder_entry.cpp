@@ -15,8 +15,8 @@ std::string confirmationText(std::string_view reminderTime) {
     return "Reminder to sound at " + std::string(reminderTime) + " OK? (Y/N)";
 }
 
-bool asksAgain(std::string_view key) {
-    return key == "N" || key == "n";
+bool asksAgain(const platform::Key& key) {
+    return key.isCharAnyCase('n');
 }
 
 std::string messageForRow(std::string_view message) {

@@ -1,5 +1,7 @@
 #pragma once
 // The reminder time as the user types it: "07.30", "07:30:15", "0730", "*" or "off".
+#include "platform/keys.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,7 @@ std::string reminderTimeFromEntry(std::string_view entry);
 std::string confirmationText(std::string_view reminderTime);
 
 // "N" or "n" at the confirmation asks for the time again; any other key accepts it.
-bool asksAgain(std::string_view key);
+bool asksAgain(const platform::Key& key);
 
 // The message as row 25 can show it without scrolling: its first 40 characters.
 std::string messageForRow(std::string_view message);

@@ -65,11 +65,11 @@ void drawProgramStatus(shell::Shell& shell, const PrtModel& model) {
 void changeNominalResistance(shell::Shell& shell, PrtModel& model, const platform::Key& key) {
     platform::ConsoleServices& console = shell.console;
     shell::showOptionDescription(shell, texts::nominalDescription);
-    if (key != platform::keys::character(platform::keys::Return)) return;
+    if (key != platform::keys::Return) return;
     shell::writeField(console, promptRow, 1, 80, texts::nominalPrompt);
     console.moveCursor(entryRow, entryColumn);
     const std::string field = platform::readField(console.readLine("", true, false));
-    shell.state.lastKey = field;
+    shell.state.lastEntry = field;
     shell::blankField(console, entryRow, 1, 80);
     if (field.empty()) {
         shell::showOptionDescription(shell, texts::nominalDescription);

@@ -141,7 +141,7 @@ Key ConsoleServices::readKey() {
     const bool polling = monotonicNs() - lastEmptyPollNs_ < pollingGapNs;
     Key key = backend_.waitKey(polling ? pollingWaitMs : 0);
     throwIfInterrupted();
-    lastEmptyPollNs_ = key.empty() ? monotonicNs() : 0;
+    lastEmptyPollNs_ = key.isNone() ? monotonicNs() : 0;
     return key;
 }
 
@@ -151,7 +151,7 @@ Key ConsoleServices::waitKey() {
     for (;;) {
         Key key = backend_.waitKey(-1);
         throwIfInterrupted();
-        if (!key.empty()) return key;
+        if (!key.isNone()) return key;
     }
 }
 
@@ -171,17 +171,17 @@ std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark
     std::string line;
     for (;;) {
         const Key key = waitKey();
-        if (keys::isExtended(key) || key.size() != 1) continue;
-        const auto ch = static_cast<unsigned char>(key[0]);
-        if (ch == keys::Return) break;
-        if (ch == keys::Backspace || ch == 127) {
+        if (!key.isCharacter()) continue;
+        const unsigned char ch = key.charCode();
+        if (key == keys::Return) break;
+        if (key == keys::Backspace || ch == 127) {
             if (line.empty()) continue;
             line.pop_back();
             beginOutput();
             eraseLastChar();
         } else if (ch >= 32 && line.size() < maxLineLength) {
             line.push_back(static_cast<char>(ch));
-            printText(std::string_view(&key[0], 1));
+            printText(std::string_view(&line.back(), 1));
         }
     }
     if (newLineAfter) newLine();

@@ -46,7 +46,7 @@ class ConsoleBackend {
     virtual ~ConsoleBackend() = default;
     // Send the drawn screen to the user now.
     virtual void present(const CursorState& cursor) = 0;
-    // A key, or "" when none came within timeoutMs (0: only look, never block).
+    // A key, or none when none came within timeoutMs (0: only look, never block).
     virtual Key waitKey(int timeoutMs) = 0;
 };
 
@@ -114,12 +114,12 @@ class ConsoleServices {
     TextSurface& surface() { return surface_; }
 
     // Keys.
-    // "" when no key waits. It does not wait for a key, except that a poll coming within a
+    // None when no key waits. It does not wait for a key, except that a poll coming within a
     // few milliseconds of an empty one waits up to 10 ms, so that a loop polling until a key
     // comes does not spin.
     Key readKey();
     Key waitKey(); // blocks (without spinning) until a key comes
-    // A key, or "" after timeoutMs (or sooner, when the back end wakes for a resize).
+    // A key, or none after timeoutMs (or sooner, when the back end wakes for a resize).
     Key waitKeyFor(int timeoutMs);
     // Shows prompt (and "? " when questionMark), reads a line edited with Backspace and ended
     // by Return (at most 255 characters); the cursor stays after the text unless newLineAfter.

@@ -97,28 +97,28 @@ bool confirmed(platform::ConsoleServices& console) {
     console.printText("OK ? (Y/N)");
     for (;;) {
         const platform::Key key = console.waitKey();
-        if (key == "Y" || key == "y") return true;
-        if (key == "N" || key == "n") return false;
+        if (key.isCharAnyCase('y')) return true;
+        if (key.isCharAnyCase('n')) return false;
     }
 }
 
 void waitForEsc(Shell& shell) {
-    while (shell.console.waitKey() != keys::character(keys::Esc)) {
+    while (shell.console.waitKey() != keys::Esc) {
     }
-    shell.state.lastKey.clear();
+    shell.state.lastKey = {};
 }
 
 } // namespace
 
 bool runManualCalculation(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(3));
-    if (key != keys::character(keys::Return)) return false;
+    if (key != keys::Return) return false;
     shell.calculator.showHeading(shell);
     showEntryPrompt(shell);
     showColumnHeadings(shell, TableKind::Manual);
     for (;;) {
         const std::string text = readEntryLine(shell);
-        shell.state.lastKey = text;
+        shell.state.lastEntry = text;
         if (text.empty()) return true;
         calculate(shell, parseEngineeringNumber(shell, text));
     }
@@ -154,7 +154,7 @@ void runBlockTable(Shell& shell, const BlockParameters& b) {
 
 bool runBlockCalculation(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(4));
-    if (key != keys::character(keys::Return)) return false;
+    if (key != keys::Return) return false;
     shell.calculator.showHeading(shell);
     const BlockParameters parameters = readBlockParameters(shell);
     showColumnHeadings(shell, TableKind::Block);

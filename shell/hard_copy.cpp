@@ -32,9 +32,9 @@ void runPrinterDialog(Shell& shell) {
             console.newLine();
         }
         const platform::Key key = console.waitKey();
-        if (key == "r" || key == "R") return;
-        if (key == keys::character(keys::Esc)) {
-            shell.state.lastKey.clear();
+        if (key.isCharAnyCase('r')) return;
+        if (key == keys::Esc) {
+            shell.state.lastKey = {};
             throw BackToMainMenu{};
         }
     }
@@ -45,8 +45,8 @@ void runPrinterDialog(Shell& shell) {
     console.printText("Error No.");
     console.printNumber(number);
     console.newLine();
-    shell.state.lastKey.clear();
-    while (console.waitKey() != keys::character(keys::Esc)) {
+    shell.state.lastKey = {};
+    while (console.waitKey() != keys::Esc) {
     }
     console.clearScreen();
     throw platform::ProgramExit{fatalExitStatus, 0};

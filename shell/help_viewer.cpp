@@ -31,15 +31,12 @@ void showPage(Shell& shell, int page) {
 
 // The page after a key, or -1 for Esc.
 int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
-    if (key == keys::functionKey(10))
+    if (key == keys::F10)
         shell.console.runCommand("copy " + shell.profile.printableHelpFile + " prn");
-    if (key == keys::character(keys::Space)) ++page;
-    if (key == keys::character(keys::Return) || key == "0") page = 0;
-    if (key == keys::character(keys::Esc)) return -1;
-    if (!keys::isExtended(key)) {
-        const double number = platform::textToNumber(key);
-        if (number != 0) page = static_cast<int>(number);
-    }
+    if (key == keys::Space) ++page;
+    if (key == keys::Return) page = 0;
+    if (key == keys::Esc) return -1;
+    if (const auto digit = key.digit()) page = *digit;
     if (page < 0 || page > lastHelpPage) page = 0;
     return page;
 }
@@ -48,7 +45,7 @@ int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
 
 bool runHelpViewer(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(1));
-    if (key != keys::character(keys::Return)) return false;
+    if (key != keys::Return) return false;
     int page = 0;
     while (page >= 0) {
         showPage(shell, page);

@@ -9,7 +9,7 @@
 #include "shell/screen_field.h"
 
 #include <array>
-#include <cmath>
+#include <optional>
 
 namespace shell {
 
@@ -17,34 +17,24 @@ namespace {
 
 namespace keys = platform::keys;
 
-const platform::Key escKey = keys::character(keys::Esc);
-const platform::Key returnKey = keys::character(keys::Return);
-
 bool isToggleKey(const platform::Key& key) {
-    return key == returnKey || key == keys::extended(keys::Left) ||
-           key == keys::extended(keys::Right);
+    return key == keys::Return || key == keys::Left || key == keys::Right;
 }
 
 // The option a key selects, starting from the current one.
 int optionForKey(const platform::Key& key, int current) {
-    if (key == escKey) return 2;
-    if (keys::isExtended(key)) {
-        const int code = keys::scanCode(key);
-        if (code == keys::Up) return current == 1 ? optionCount : current - 1;
-        if (code == keys::Down) return current == optionCount ? 1 : current + 1;
-        if (code >= keys::F1 && code < keys::F1 + optionCount) return code - keys::F1 + 1;
-        return current;
-    }
-    const double number = platform::textToNumber(key);
-    if (number >= 1 && number <= optionCount && number == std::floor(number))
-        return static_cast<int>(number);
+    if (key == keys::Esc) return 2;
+    if (key == keys::Up) return current == 1 ? optionCount : current - 1;
+    if (key == keys::Down) return current == optionCount ? 1 : current + 1;
+    const std::optional<int> number = key.isExtended() ? key.functionKeyNumber() : key.digit();
+    if (number && *number >= 1 && *number <= optionCount) return *number;
     return current;
 }
 
 // Option 2: on Return or Esc, the exit question; Y ends the program, N blanks row 23.
 bool confirmExit(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(2));
-    if (key != returnKey && key != escKey) return false;
+    if (key != keys::Return && key != keys::Esc) return false;
     platform::ConsoleServices& console = shell.console;
     console.setColour(15, 4);
     console.moveCursor(23, 1);
@@ -52,11 +42,11 @@ bool confirmExit(Shell& shell, const platform::Key& key) {
     console.setColour(7, 0);
     for (;;) {
         const platform::Key answer = console.waitKey();
-        if (answer == "Y" || answer == "y") {
+        if (answer.isCharAnyCase('y')) {
             console.clearScreen();
             throw platform::ProgramExit{0, 0};
         }
-        if (answer == "N" || answer == "n") {
+        if (answer.isCharAnyCase('n')) {
             blankField(console, 23, 1, 80);
             return false;
         }

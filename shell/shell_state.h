@@ -2,6 +2,8 @@
 // The calculator shell's settings for one run: direction, hard copy, scale, highlighted option.
 #include "platform/keys.h"
 
+#include <string>
+
 namespace shell {
 
 enum class CalculationDirection { FromTemperature = 0, ToTemperature = 1 };
@@ -11,8 +13,10 @@ struct ShellState {
     int hardCopy = 0;      // 1: every calculation piece is echoed to the printer
     int scaleIndex = 1;    // 1..4, an index into CalculatorProfile::scales
     int currentOption = 1; // 1..8, the highlighted menu item
-    // The last key read by the menu loop; a manual calculation leaves its last entry text here.
+    // The last key read by the menu loop; none after a calculation was abandoned with Esc.
     platform::Key lastKey;
+    // The last entry line read by a manual calculation or the program's own option.
+    std::string lastEntry;
 };
 
 } // namespace shell

@@ -23,12 +23,12 @@ void ScriptedKeys::push(const Key& key) {
 }
 
 void ScriptedKeys::type(std::string_view text) {
-    for (char ch : text) keys_.push_back(keys::character(ch));
+    for (char ch : text) keys_.push_back(Key::character(ch));
 }
 
 void ScriptedKeys::typeLine(std::string_view text) {
     type(text);
-    keys_.push_back(keys::character(keys::Return));
+    keys_.push_back(keys::Return);
 }
 
 int MemoryPrinter::write(std::string_view piece) {

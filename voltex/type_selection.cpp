@@ -2,7 +2,6 @@
 #include "shell/services.h"
 #include "voltex/screens.h"
 
-#include <cctype>
 #include <string>
 
 namespace voltex {
@@ -17,17 +16,11 @@ std::string typePrompt() {
 
 int typeForKey(const Voltex& voltex, const platform::Key& key) {
     const int type = voltex.currentType;
-    if (key == keys::extended(keys::Left)) return type == 1 ? typeCount : type - 1;
-    if (key == keys::extended(keys::Right)) return type == typeCount ? 1 : type + 1;
-    if (key.size() != 1) return type;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (key == keys::Left) return type == 1 ? typeCount : type - 1;
+    if (key == keys::Right) return type == typeCount ? 1 : type + 1;
     for (const ThermocoupleType& t : voltex.types())
-        if (t.letter[0] == letter) return t.index;
+        if (key.isCharAnyCase(t.letter[0])) return t.index;
     return type;
-}
-
-bool isLetter(const platform::Key& key, char upper) {
-    return key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == upper;
 }
 
 } // namespace
@@ -35,9 +28,9 @@ bool isLetter(const platform::Key& key, char upper) {
 void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key) {
     clearJunctionEntry(shell); // a refusal stays on view until the next key
     shell::showOptionDescription(shell, typePrompt());
-    if (isLetter(key, 'I'))
+    if (key.isCharAnyCase('i'))
         voltex.setStandard(voltex.standard == Standard::Its90 ? Standard::Ipts68 : Standard::Its90);
-    else if (isLetter(key, 'C') && enterReferenceJunction(voltex, shell))
+    else if (key.isCharAnyCase('c') && enterReferenceJunction(voltex, shell))
         shell::showOptionDescription(shell, typePrompt());
     else
         voltex.setType(typeForKey(voltex, key));

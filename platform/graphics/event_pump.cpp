@@ -33,7 +33,7 @@ Key EventPump::nextEvent(double deadline) {
         // exactly on time and a fake clock lands on the note boundaries.
         const double left = std::floor((until - clock.now()) * 1000.0);
         key = backend_.waitKey(left <= 0 ? 0 : static_cast<int>(std::min(left, 1e9)));
-        if (key.empty() && clock.now() < until && until - clock.now() < 0.001) {
+        if (key.isNone() && clock.now() < until && until - clock.now() < 0.001) {
             clock.sleepUntil(until);
         }
     }
@@ -43,7 +43,7 @@ Key EventPump::nextEvent(double deadline) {
 }
 
 void EventPump::handle(const Key& key) {
-    if (key.empty()) return;
+    if (key.isNone()) return;
     if (traps_.catches(key)) {
         traps_.deliver(key);
     } else if (typedAhead_.size() < typeAheadLimit) {
@@ -63,16 +63,16 @@ Key EventPump::takeKey(int timeoutMs) {
             return key;
         }
         const Key key = nextEvent(deadline);
-        if (!key.empty() && !traps_.catches(key)) return key;
+        if (!key.isNone() && !traps_.catches(key)) return key;
         handle(key);
-        if (key.empty() && backend_.clock().now() >= deadline) return "";
+        if (key.isNone() && backend_.clock().now() >= deadline) return {};
     }
 }
 
 void EventPump::serviceTraps() {
     checkClosed();
     music_.update();
-    for (Key key = backend_.waitKey(0); !key.empty(); key = backend_.waitKey(0)) handle(key);
+    for (Key key = backend_.waitKey(0); !key.isNone(); key = backend_.waitKey(0)) handle(key);
 }
 
 void EventPump::waitUntil(double t) {
@@ -85,7 +85,7 @@ void EventPump::idle(int timeoutMs) {
     const double deadline = deadlineAfter(timeoutMs);
     while (typedAhead_.empty()) {
         const Key key = nextEvent(deadline);
-        if (!key.empty()) return handle(key);
+        if (!key.isNone()) return handle(key);
         if (backend_.clock().now() >= deadline) return;
     }
 }

@@ -18,7 +18,7 @@ class EventPump {
     KeyTraps& traps() { return traps_; }
     MusicQueue& music() { return music_; }
 
-    // A key that is not trapped, or "" after timeoutMs (0: only look; < 0: no limit).
+    // A key that is not trapped, or none after timeoutMs (0: only look; < 0: no limit).
     Key takeKey(int timeoutMs);
     // Runs the handlers of the trapped keys that came and keeps the others for takeKey.
     void serviceTraps();

@@ -56,7 +56,7 @@ class GraphicsBackend {
   public:
     virtual ~GraphicsBackend() = default;
     virtual void present(const Framebuffer& fb, const Palette& palette) = 0;
-    virtual Key waitKey(int timeoutMs) = 0; // "" after timeoutMs (0: only look); < 0 no limit
+    virtual Key waitKey(int timeoutMs) = 0; // none after timeoutMs (0: only look); < 0 no limit
     virtual MonotonicClock& clock() = 0;
     virtual void startNote(const Note& note) = 0; // sound output; silent back ends ignore it
     virtual bool windowClosed() const { return false; }

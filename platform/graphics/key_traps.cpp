@@ -21,20 +21,15 @@ void KeyTraps::disable(int n) {
     trap(n).enabled = false;
 }
 
-int KeyTraps::keyNumber(const Key& key) {
-    const int code = keys::scanCode(key);
-    return code >= keys::F1 && code <= keys::F10 ? code - keys::F1 + 1 : 0;
-}
-
 bool KeyTraps::catches(const Key& key) const {
-    const int n = keyNumber(key);
-    return n != 0 && traps_[static_cast<std::size_t>(n - 1)].enabled;
+    const auto n = key.functionKeyNumber();
+    return n && traps_[static_cast<std::size_t>(*n - 1)].enabled;
 }
 
 void KeyTraps::deliver(const Key& key) {
-    const int n = keyNumber(key);
-    if (n == 0) return;
-    Trap& t = trap(n);
+    const auto n = key.functionKeyNumber();
+    if (!n) return;
+    Trap& t = trap(*n);
     if (t.running) {
         t.held = true;
         return;

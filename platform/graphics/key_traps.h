@@ -28,7 +28,6 @@ class KeyTraps {
         bool held = false;
     };
     Trap& trap(int n);
-    static int keyNumber(const Key& key); // 1-10, or 0 for other keys
 
     std::array<Trap, 10> traps_;
 };

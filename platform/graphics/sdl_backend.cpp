@@ -65,7 +65,7 @@ class SdlBackend : public GraphicsBackend {
         } else {
             waitForKey(timeoutMs);
         }
-        if (keys_.empty()) return "";
+        if (keys_.empty()) return {};
         Key k = keys_.front();
         keys_.pop_front();
         return k;
@@ -123,7 +123,7 @@ class SdlBackend : public GraphicsBackend {
             push(keyFromKeyDown(e.key));
             break;
         case SDL_TEXTINPUT:
-            for (char c : keysFromText(e.text.text)) push(keys::character(c));
+            for (char c : keysFromText(e.text.text)) push(Key::character(c));
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -136,7 +136,7 @@ class SdlBackend : public GraphicsBackend {
         }
     }
     void push(const Key& k) {
-        if (!k.empty()) keys_.push_back(k);
+        if (!k.isNone()) keys_.push_back(k);
     }
 
     // Opened at the first note, so a program that plays nothing never touches the sound device.

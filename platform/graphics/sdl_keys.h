@@ -1,5 +1,5 @@
 #pragma once
-// Keys from SDL keyboard events in the form readKey gives them.
+// Keys from SDL keyboard events.
 #include "platform/keys.h"
 
 #include <SDL.h>
@@ -7,7 +7,7 @@
 namespace platform::graphics {
 
 // The key of a key press that gives no text (function keys, arrows, Esc, Return, Backspace,
-// Tab), or "" for keys whose text comes as text input or that have no meaning here.
+// Tab), or none for keys whose text comes as text input or that have no meaning here.
 Key keyFromKeyDown(const SDL_KeyboardEvent& event);
 
 // The code page 437 characters of a text input event ('?' for characters it lacks).

@@ -7,13 +7,14 @@ namespace platform::terminal {
 
 namespace {
 
-// PC scan codes of the keys that have no name in keys.h.
-constexpr int Home = 71, PageUp = 73, End = 79, PageDown = 81, Insert = 82, Delete = 83;
-constexpr int F11 = 133, F12 = 134;
+// The extended keys that have no name in keys.h, by their PC scan codes.
+constexpr Key Home = Key::extended(71), PageUp = Key::extended(73), End = Key::extended(79),
+              PageDown = Key::extended(81), Insert = Key::extended(82), Delete = Key::extended(83);
+constexpr Key F11 = Key::extended(133), F12 = Key::extended(134);
 
 struct FinalKey {
     char final;
-    int scanCode;
+    Key key;
 };
 
 // Finals shared by CSI and SS3: cursor keys, Home/End, F1-F4 (xterm sends these with
@@ -25,22 +26,21 @@ constexpr std::array<FinalKey, 10> cursorFinals{{{'A', keys::Up},
                                                  {'H', Home},
                                                  {'F', End},
                                                  {'P', keys::F1},
-                                                 {'Q', keys::F1 + 1},
-                                                 {'R', keys::F1 + 2},
-                                                 {'S', keys::F1 + 3}}};
+                                                 {'Q', keys::F2},
+                                                 {'R', keys::F3},
+                                                 {'S', keys::F4}}};
 
 struct TildeKey {
     int number;
-    int scanCode;
+    Key key;
 };
 
 // ESC [ n ~ (VT220 style; 1/4 and 7/8 are Home/End on the Linux console and rxvt).
 constexpr std::array<TildeKey, 20> tildeKeys{{
-    {1, Home},          {2, Insert},        {3, Delete},        {4, End},
-    {5, PageUp},        {6, PageDown},      {7, Home},          {8, End},
-    {11, keys::F1},     {12, keys::F1 + 1}, {13, keys::F1 + 2}, {14, keys::F1 + 3},
-    {15, keys::F1 + 4}, {17, keys::F1 + 5}, {18, keys::F1 + 6}, {19, keys::F1 + 7},
-    {20, keys::F1 + 8}, {21, keys::F10},    {23, F11},          {24, F12},
+    {1, Home},      {2, Insert},    {3, Delete},     {4, End},       {5, PageUp},
+    {6, PageDown},  {7, Home},      {8, End},        {11, keys::F1}, {12, keys::F2},
+    {13, keys::F3}, {14, keys::F4}, {15, keys::F5},  {17, keys::F6}, {18, keys::F7},
+    {19, keys::F8}, {20, keys::F9}, {21, keys::F10}, {23, F11},      {24, F12},
 }};
 
 // The application keypad sends ESC O and one letter per key.
@@ -49,7 +49,7 @@ constexpr std::string_view keypadChars = "0123456789*+-./";
 
 std::optional<Key> cursorKey(char final) {
     for (const FinalKey& k : cursorFinals)
-        if (k.final == final) return keys::extended(k.scanCode);
+        if (k.final == final) return k.key;
     return std::nullopt;
 }
 
@@ -69,19 +69,19 @@ std::optional<Key> csiKey(std::string_view params, char final) {
     if (final != '~') return cursorKey(final);
     const int number = firstParameter(params);
     for (const TildeKey& k : tildeKeys)
-        if (k.number == number) return keys::extended(k.scanCode);
+        if (k.number == number) return k.key;
     return std::nullopt;
 }
 
 std::optional<Key> linuxConsoleKey(char final) {
     if (final < 'A' || final > 'E') return std::nullopt;
-    return keys::functionKey(final - 'A' + 1);
+    return Key::function(final - 'A' + 1);
 }
 
 std::optional<Key> ss3Key(char final) {
-    if (final == 'M') return keys::character(keys::Return);
+    if (final == 'M') return keys::Return;
     auto pos = keypadFinals.find(final);
-    if (pos != std::string_view::npos) return keys::character(keypadChars[pos]);
+    if (pos != std::string_view::npos) return Key::character(keypadChars[pos]);
     return cursorKey(final);
 }
 

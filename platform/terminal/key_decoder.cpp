@@ -16,7 +16,7 @@ DecodeStep swallow(std::size_t used) {
     return {used, std::nullopt, false};
 }
 DecodeStep give(std::size_t used, Key key) {
-    return {used, std::move(key), false};
+    return {used, key, false};
 }
 DecodeStep waitForMore() {
     return {0, std::nullopt, true};
@@ -70,20 +70,20 @@ DecodeStep decodeEscape(std::string_view bytes) {
     if (bytes[1] == '[') return decodeCsi(bytes);
     if (bytes[1] == 'O') return decodeSs3(bytes);
     // Esc typed before another key: the Esc key, and the next byte is decoded on its own.
-    return give(1, keys::character(keys::Esc));
+    return give(1, keys::Esc);
 }
 
 DecodeStep decodeControl(std::string_view bytes) {
     switch (bytes[0]) {
     case '\r':
     case '\n':
-        return give(1, keys::character(keys::Return));
+        return give(1, keys::Return);
     case '\b':
     case 0x7F:
-        return give(1, keys::character(keys::Backspace));
+        return give(1, keys::Backspace);
     case '\t':
     case 0x03: // Ctrl-C: the back end treats it as the interrupt key
-        return give(1, keys::character(bytes[0]));
+        return give(1, Key::character(bytes[0]));
     default:
         return swallow(1);
     }
@@ -96,7 +96,7 @@ DecodeStep decodeText(std::string_view bytes) {
     const int code = unicodeToCp437(step.character);
     // A character code page 437 has no glyph for, or one in the control range, is shown as '?'.
     const char ch = code >= 32 ? static_cast<char>(code) : '?';
-    return give(step.used, keys::character(ch));
+    return give(step.used, Key::character(ch));
 }
 
 } // namespace
@@ -106,7 +106,7 @@ DecodeStep decodeNext(std::string_view bytes) {
     const auto first = static_cast<unsigned char>(bytes[0]);
     if (first == Esc) return decodeEscape(bytes);
     if (first < 0x20 || first == 0x7F) return decodeControl(bytes);
-    if (first < 0x80) return give(1, keys::character(static_cast<char>(first)));
+    if (first < 0x80) return give(1, Key::character(static_cast<char>(first)));
     return decodeText(bytes);
 }
 
@@ -142,7 +142,7 @@ void KeyDecoder::decodeBuffer() {
         }
         DecodeStep step = decodeNext(std::string_view(buffer_).substr(start));
         if (step.incomplete) break;
-        if (step.key) keys_.push_back(std::move(*step.key));
+        if (step.key) keys_.push_back(*step.key);
         skipping_ = step.overlong;
         start += step.used;
     }
@@ -150,14 +150,14 @@ void KeyDecoder::decodeBuffer() {
 }
 
 void KeyDecoder::timeout() {
-    if (buffer_.size() == 1 && buffer_[0] == Esc) keys_.push_back(keys::character(keys::Esc));
+    if (buffer_.size() == 1 && buffer_[0] == Esc) keys_.push_back(keys::Esc);
     buffer_.clear();
     skipping_ = false;
 }
 
 Key KeyDecoder::takeKey() {
-    if (keys_.empty()) return "";
-    Key key = std::move(keys_.front());
+    if (keys_.empty()) return {};
+    const Key key = keys_.front();
     keys_.pop_front();
     return key;
 }

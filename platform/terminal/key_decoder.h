@@ -1,5 +1,5 @@
 #pragma once
-// Turns the bytes a terminal sends into keys as readKey gives them. Pure: no input or timer of
+// Turns the bytes a terminal sends into keys. Pure: no input or timer of
 // its own; the back end feeds the bytes it read and says when the escape delay passed.
 #include "platform/keys.h"
 
@@ -36,7 +36,7 @@ class KeyDecoder {
     // Bytes wait for more (call timeout() when none come within escapeDelayMs).
     bool pending() const { return !buffer_.empty(); }
     bool hasKey() const { return !keys_.empty(); }
-    Key takeKey(); // "" when there is none
+    Key takeKey(); // none when there is none
 
   private:
     void decodeBuffer();

@@ -31,22 +31,22 @@ Key KeyInput::wait(int timeoutMs) {
         }
         pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd(), POLLIN, 0}};
         const int ready = ::poll(p, 2, waitMs);
-        if (ready < 0) return ""; // a signal: the caller looks at what it asks for
+        if (ready < 0) return {}; // a signal: the caller looks at what it asks for
         if ((p[1].revents & POLLIN) != 0) {
             drainWake();
-            return ""; // likewise, for a signal that came just before the wait
+            return {}; // likewise, for a signal that came just before the wait
         }
         if (ready == 0) {
             if (decoder_.pending() && msUntil(escapeDeadline) == 0) {
                 decoder_.timeout();
                 continue;
             }
-            if (timeoutMs >= 0 && msUntil(deadline) == 0) return "";
+            if (timeoutMs >= 0 && msUntil(deadline) == 0) return {};
             continue;
         }
         if (!readBytes()) {
             requestInterrupt(SIGHUP);
-            return "";
+            return {};
         }
         lastByteAt_ = MonotonicClock::now();
     }

@@ -8,7 +8,7 @@ namespace platform::terminal {
 class KeyInput {
   public:
     explicit KeyInput(int fd) : fd_(fd) {}
-    // The next key, or "" when timeoutMs passed (< 0: no limit) or a signal interrupted the
+    // The next key, or none when timeoutMs passed (< 0: no limit) or a signal interrupted the
     // wait. Blocks in poll(): a waiting program uses no processor time. When the terminal is
     // gone (end of input, hang-up) it asks the program to end as after SIGHUP.
     Key wait(int timeoutMs);

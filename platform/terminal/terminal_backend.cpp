@@ -93,13 +93,13 @@ Key TerminalBackend::waitKey(int timeoutMs) {
             applyResize();
             show();
         }
-        if (key == Key(1, ctrlC)) {
+        if (key == Key::character(ctrlC)) {
             requestInterrupt(SIGINT); // the keyboard's break key
-            return "";
+            return {};
         }
-        if (!key.empty() && fits()) return key; // keys typed at the notice are dropped
-        if (interruptPending()) return "";
-        if (timeoutMs >= 0 && msUntil(deadline) == 0) return "";
+        if (!key.isNone() && fits()) return key; // keys typed at the notice are dropped
+        if (interruptPending()) return {};
+        if (timeoutMs >= 0 && msUntil(deadline) == 0) return {};
     }
 }
 

@@ -17,7 +17,7 @@ Key HeadlessGraphics::waitKey(int timeoutMs) {
         keys_.erase(keys_.begin());
         return k;
     }
-    if (timeoutMs == 0) return "";
+    if (timeoutMs == 0) return {};
     if (timeoutMs < 0 && keys_.empty()) throw KeysExhausted{};
     const double deadline = timeoutMs < 0 ? keys_.begin()->first : now + timeoutMs / 1000.0;
     if (!keys_.empty() && keys_.begin()->first <= deadline) {
@@ -25,7 +25,7 @@ Key HeadlessGraphics::waitKey(int timeoutMs) {
         return waitKey(0);
     }
     clock_.sleepUntil(deadline);
-    return "";
+    return {};
 }
 
 void HeadlessGraphics::press(const Key& key) {
@@ -37,7 +37,7 @@ void HeadlessGraphics::pressAt(double atSeconds, const Key& key) {
 }
 
 void HeadlessGraphics::type(std::string_view text) {
-    for (char c : text) press(keys::character(c));
+    for (char c : text) press(Key::character(c));
 }
 
 namespace {
@@ -77,7 +77,7 @@ std::string FollowingClock::setTime(int hour, int minute, int second) {
     t.hour = hour, t.minute = minute, t.second = second;
     startSeconds_ = toSeconds(t);
     origin_ = monotonic_.now();
-    return "";
+    return {};
 }
 
 std::string FollowingClock::setDate(int year, int month, int day) {
@@ -85,7 +85,7 @@ std::string FollowingClock::setDate(int year, int month, int day) {
     t.year = year, t.month = month, t.day = day;
     startSeconds_ = toSeconds(t);
     origin_ = monotonic_.now();
-    return "";
+    return {};
 }
 
 } // namespace platform::graphics

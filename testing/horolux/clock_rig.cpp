@@ -30,12 +30,12 @@ void ClockRig::pressAt(double seconds, const platform::Key& key) {
 }
 
 void ClockRig::typeAt(double seconds, std::string_view text) {
-    for (char c : text) pressAt(seconds, platform::keys::character(c));
+    for (char c : text) pressAt(seconds, platform::Key::character(c));
 }
 
 void ClockRig::typeLineAt(double seconds, std::string_view text) {
     typeAt(seconds, text);
-    pressAt(seconds, platform::keys::character(platform::keys::Return));
+    pressAt(seconds, platform::keys::Return);
 }
 
 void ClockRig::setClockAt(double seconds, platform::ClockTime t) {
@@ -136,10 +136,10 @@ std::string ClockRig::text(int row, int column, int length, std::size_t n) const
 }
 
 platform::Key fKey(int n) {
-    return platform::keys::functionKey(n);
+    return platform::Key::function(n);
 }
 platform::Key esc() {
-    return platform::keys::character(platform::keys::Esc);
+    return platform::keys::Esc;
 }
 
 } // namespace horolux::testing

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -67,14 +68,13 @@ void highlight(ConsoleServices& c, int current, bool on) {
 }
 
 std::string keyName(const Key& key) {
-    static const char* const cursorNames[][2] = {
-        {"\x48", "Up"}, {"\x50", "Down"}, {"\x4b", "Left"}, {"\x4d", "Right"}};
-    if (!keys::isExtended(key)) return "char " + std::to_string(static_cast<unsigned char>(key[0]));
-    const int code = keys::scanCode(key);
-    if (code >= keys::F1 && code <= keys::F10) return "F" + std::to_string(code - keys::F1 + 1);
-    for (const auto& [scan, name] : cursorNames)
-        if (static_cast<unsigned char>(scan[0]) == code) return name;
-    return "ext " + std::to_string(code);
+    static const std::pair<Key, const char*> cursorNames[] = {
+        {keys::Up, "Up"}, {keys::Down, "Down"}, {keys::Left, "Left"}, {keys::Right, "Right"}};
+    if (!key.isExtended()) return "char " + std::to_string(key.charCode());
+    if (const auto n = key.functionKeyNumber()) return "F" + std::to_string(*n);
+    for (const auto& [cursorKey, name] : cursorNames)
+        if (cursorKey == key) return name;
+    return "ext " + std::to_string(key.scanCode());
 }
 
 void showStatus(ConsoleServices& c, const std::string& keyText) {
@@ -96,9 +96,9 @@ void readAndEcho(ConsoleServices& c) {
 
 // Keys for the tests of the ways a program ends and of the cursor.
 void handleTestKey(ConsoleServices& c, const Key& key) {
-    if (key == "!") throw std::runtime_error("failure on request");
-    if (key == "x") throw platform::ProgramExit{3, 0};
-    if (key == "c") c.showCursor(!c.cursor().visible);
+    if (key.isChar('!')) throw std::runtime_error("failure on request");
+    if (key.isChar('x')) throw platform::ProgramExit{3, 0};
+    if (key.isChar('c')) c.showCursor(!c.cursor().visible);
 }
 
 void runDemo(ConsoleServices& c) {
@@ -109,16 +109,15 @@ void runDemo(ConsoleServices& c) {
     for (;;) {
         c.moveCursor(firstItemRow + current - 1, itemColumn);
         const Key key = c.waitKey();
-        if (key == keys::character(keys::Esc)) return;
+        if (key == keys::Esc) return;
         handleTestKey(c, key);
-        if (key == keys::character(keys::Return)) {
+        if (key == keys::Return) {
             readAndEcho(c);
             highlight(c, current, true);
         }
-        const int code = keys::scanCode(key);
-        if (code == keys::Up || code == keys::Down) {
+        if (key == keys::Up || key == keys::Down) {
             highlight(c, current, false);
-            current = (current + (code == keys::Up ? itemCount - 2 : 0)) % itemCount + 1;
+            current = (current + (key == keys::Up ? itemCount - 2 : 0)) % itemCount + 1;
             highlight(c, current, true);
         }
         showStatus(c, keyName(key));

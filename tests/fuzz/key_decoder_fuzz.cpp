@@ -1,4 +1,4 @@
-// The terminal key decoder on raw bytes: every key has the form readKey gives, decoding never
+// The terminal key decoder on raw bytes: every key is a known one, decoding never
 // stalls, and the keys do not depend on how the bytes were split between reads.
 #include "fuzz_check.h"
 #include "platform/keys.h"
@@ -17,23 +17,23 @@ namespace keys = platform::keys;
 // Insert and Delete.
 bool knownScanCode(int code) {
     constexpr std::array<int, 10> others = {71, 72, 73, 75, 77, 79, 80, 81, 82, 83};
-    return (code >= keys::F1 && code <= keys::F10) || code == 133 || code == 134 ||
+    return Key::extended(code).functionKeyNumber() || code == 133 || code == 134 ||
            std::find(others.begin(), others.end(), code) != others.end();
 }
 
 // One character: printable code page 437, or Return, Backspace, Tab, Ctrl-C, Esc.
-bool validCharacter(unsigned char c) {
-    return c >= 32 || c == keys::Return || c == keys::Backspace || c == '\t' || c == 3 ||
-           c == keys::Esc;
+bool validCharacter(const Key& key) {
+    return key.charCode() >= 32 || key == keys::Return || key == keys::Backspace ||
+           key == keys::Tab || key.isChar(3) || key == keys::Esc;
 }
 
 void checkKey(const Key& key) {
-    if (keys::isExtended(key)) {
-        fuzz::require(knownScanCode(keys::scanCode(key)), "an extended key has a known code");
+    if (key.isExtended()) {
+        fuzz::require(knownScanCode(key.scanCode()), "an extended key has a known code");
         return;
     }
-    fuzz::require(key.size() == 1, "a key is one character or (0, scan code)");
-    fuzz::require(validCharacter(static_cast<unsigned char>(key[0])), "a key is a known char");
+    fuzz::require(key.isCharacter(), "a key is a character or an extended key");
+    fuzz::require(validCharacter(key), "a key is a known char");
 }
 
 // Feeds the bytes in pieces of the given lengths (cycled), then lets the escape delay pass.

@@ -9,6 +9,7 @@
 namespace {
 
 namespace keys = platform::keys;
+using platform::Key;
 
 constexpr int rows = 25;
 constexpr int columns = 80;
@@ -26,12 +27,12 @@ struct Entry {
 void pushKeys(platform::ScriptedKeys& script, std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\0' && i + 1 < bytes.size()) {
-            script.push(keys::extended(static_cast<unsigned char>(bytes[++i])));
+            script.push(Key::extended(static_cast<unsigned char>(bytes[++i])));
         } else {
-            script.push(keys::character(bytes[i]));
+            script.push(Key::character(bytes[i]));
         }
     }
-    script.push(keys::character(keys::Return));
+    script.push(keys::Return);
 }
 
 // The line the keys make, edited as a person would expect.
@@ -39,11 +40,12 @@ void edit(Entry& entry, std::string_view bytes) {
     const std::size_t prefix = entry.questionMark ? 2 : 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
+        const Key key = Key::character(bytes[i]);
         if (c == 0) {
             ++i;
-        } else if (c == keys::Return) {
+        } else if (key == keys::Return) {
             return;
-        } else if (c == keys::Backspace || c == 127) {
+        } else if (key == keys::Backspace || c == 127) {
             if (!entry.line.empty()) entry.line.pop_back();
         } else if (c >= 32 && entry.line.size() < maxLine) {
             entry.line.push_back(static_cast<char>(c));

@@ -37,12 +37,13 @@ void runDemo(GraphicsServices& gfx, const std::function<void(std::string_view)>&
     report("ready");
     for (;;) {
         const Key key = gfx.console().readKey();
-        if (key == keys::character(keys::Esc)) break;
-        if (key == "m" || key == "M") gfx.playMusic("mb t240 o3 l8 cdefgab>c");
-        if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
-            gfx.console().printText(key);
+        if (key == keys::Esc) break;
+        if (key.isCharAnyCase('m')) gfx.playMusic("mb t240 o3 l8 cdefgab>c");
+        const char letter = static_cast<char>(key.charCode());
+        if (letter >= 'a' && letter <= 'z') {
+            gfx.console().printText(std::string(1, letter));
             gfx.idle(0);
-            report("key " + key);
+            report(std::string("key ") + letter);
         }
         gfx.idle(500);
     }

@@ -19,8 +19,8 @@ inline std::map<std::string, Snapshot> runDemoHeadless(std::string_view letters)
     FakeClock clock;
     GraphicsServices gfx(backend, clock, ".");
     backend.type(letters);
-    backend.pressAt(1.0, keys::functionKey(3));
-    backend.pressAt(2.0, keys::character(keys::Esc));
+    backend.pressAt(1.0, Key::function(3));
+    backend.pressAt(2.0, keys::Esc);
     std::map<std::string, Snapshot> shots;
     runDemo(gfx, [&](std::string_view line) {
         shots[std::string(line)] = {gfx.framebuffer(), gfx.palette()};

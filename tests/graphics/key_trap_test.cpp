@@ -18,39 +18,39 @@ struct TrapFixture : GraphicsFixture {
 };
 
 TEST_F(TrapFixture, ATrappedKeyRunsItsHandlerAndNeverReachesReadKey) {
-    backend.press(keys::functionKey(3));
-    EXPECT_EQ(gfx.console().readKey(), "");
+    backend.press(Key::function(3));
+    EXPECT_EQ(gfx.console().readKey(), Key{});
     EXPECT_EQ(runs, 1);
 }
 
 TEST_F(TrapFixture, ADisabledTrapLetsTheKeyReachReadKey) {
     gfx.disableKeyTrap(3);
-    backend.press(keys::functionKey(3));
-    EXPECT_EQ(gfx.console().readKey(), keys::functionKey(3));
+    backend.press(Key::function(3));
+    EXPECT_EQ(gfx.console().readKey(), Key::function(3));
     EXPECT_EQ(runs, 0);
     gfx.enableKeyTrap(3);
-    backend.press(keys::functionKey(3));
-    EXPECT_EQ(gfx.console().readKey(), "");
+    backend.press(Key::function(3));
+    EXPECT_EQ(gfx.console().readKey(), Key{});
     EXPECT_EQ(runs, 1);
 }
 
 TEST_F(TrapFixture, UntrappedFunctionKeysArriveAsZeroAndTheirScanCode) {
     for (int n : {1, 9, 10}) {
-        backend.press(keys::functionKey(n));
-        EXPECT_EQ(gfx.console().readKey(), (Key{'\0', static_cast<char>(58 + n)})) << n;
+        backend.press(Key::function(n));
+        EXPECT_EQ(gfx.console().readKey(), Key::extended(58 + n)) << n;
     }
     EXPECT_EQ(runs, 0);
 }
 
 TEST_F(TrapFixture, OtherKeysAroundATrappedOneKeepTheirOrder) {
     backend.type("a");
-    backend.press(keys::functionKey(3));
+    backend.press(Key::function(3));
     backend.type("b");
     gfx.currentTime(); // a service call: the handler runs, the letters wait
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(gfx.console().readKey(), "a");
-    EXPECT_EQ(gfx.console().readKey(), "b");
-    EXPECT_EQ(gfx.console().readKey(), "");
+    EXPECT_EQ(gfx.console().readKey(), Key::character('a'));
+    EXPECT_EQ(gfx.console().readKey(), Key::character('b'));
+    EXPECT_EQ(gfx.console().readKey(), Key{});
 }
 
 TEST_F(TrapFixture, HandlersRunAtEachKindOfServiceCall) {
@@ -67,7 +67,7 @@ TEST_F(TrapFixture, HandlersRunAtEachKindOfServiceCall) {
     };
     for (const auto& [name, call] : calls) {
         runs = 0;
-        backend.press(keys::functionKey(3));
+        backend.press(Key::function(3));
         call();
         EXPECT_EQ(runs, 1) << name;
     }
@@ -87,7 +87,7 @@ TEST_F(TrapFixture, AResumingHandlerLeavesThePassIntact) {
         ranAt = now();
         gfx.drawCircle(100, 100, 10, 1); // handlers use the services too, the point included
     });
-    backend.pressAt(0.25, keys::functionKey(3));
+    backend.pressAt(0.25, Key::function(3));
     pass(gfx);
     EXPECT_EQ(runs, 1);
     EXPECT_DOUBLE_EQ(ranAt, 0.25);
@@ -97,7 +97,7 @@ TEST_F(TrapFixture, AResumingHandlerLeavesThePassIntact) {
 }
 
 TEST_F(TrapFixture, ARestartingHandlerAbandonsThePass) {
-    backend.pressAt(0.25, keys::functionKey(2));
+    backend.pressAt(0.25, Key::function(2));
     EXPECT_THROW(pass(gfx), Restart);
     EXPECT_DOUBLE_EQ(now(), 0.25);
     EXPECT_EQ(fb().pixel(15, 10), 3);
@@ -106,7 +106,7 @@ TEST_F(TrapFixture, ARestartingHandlerAbandonsThePass) {
 
 TEST_F(TrapFixture, ARestartingHandlerAbandonsALineEntryAndLeavesLaterKeys) {
     backend.type("12");
-    backend.press(keys::functionKey(2));
+    backend.press(Key::function(2));
     backend.type("34\r");
     EXPECT_THROW(gfx.console().readLine("", true, false), Restart);
     EXPECT_EQ(gfx.console().readLine("", true, false), "34");
@@ -114,7 +114,7 @@ TEST_F(TrapFixture, ARestartingHandlerAbandonsALineEntryAndLeavesLaterKeys) {
 
 TEST_F(TrapFixture, AResumingHandlerKeepsTheLineBeingTyped) {
     backend.type("12");
-    backend.press(keys::functionKey(3));
+    backend.press(Key::function(3));
     backend.type("34\r");
     EXPECT_EQ(gfx.console().readLine("", true, false), "1234");
     EXPECT_EQ(runs, 1);
@@ -123,7 +123,7 @@ TEST_F(TrapFixture, AResumingHandlerKeepsTheLineBeingTyped) {
 TEST_F(TrapFixture, ARestartingHandlerAbandonsAWaitForMusicRoom) {
     const char* alarm = "mb ml t120 o1 c<bagfedc>c<bagfedc>c<afdb>c<gedc>c<bagfedc.";
     gfx.playMusic(alarm);
-    backend.pressAt(2.75, keys::functionKey(2));
+    backend.pressAt(2.75, Key::function(2));
     EXPECT_THROW(gfx.playMusic(alarm), Restart);
     EXPECT_DOUBLE_EQ(now(), 2.75);
     EXPECT_EQ(gfx.musicQueueLength(), 33u);
@@ -141,8 +141,8 @@ TEST_F(TrapFixture, TheSameKeyDuringItsHandlerRunsOnceMoreAfterIt) {
         --depth;
     });
     gfx.enableKeyTrap(4);
-    backend.press(keys::functionKey(4));
-    backend.pressAt(0.2, keys::functionKey(4));
+    backend.press(Key::function(4));
+    backend.pressAt(0.2, Key::function(4));
     gfx.serviceTraps();
     EXPECT_EQ(starts, (std::vector<double>{0.0, 0.5}));
     EXPECT_EQ(deepest, 1);
@@ -155,11 +155,11 @@ TEST_F(TrapFixture, AnotherKeyCanLeaveARunningHandler) {
         finished = true;
     });
     gfx.enableKeyTrap(4);
-    backend.press(keys::functionKey(4));
-    backend.pressAt(0.2, keys::functionKey(2));
+    backend.press(Key::function(4));
+    backend.pressAt(0.2, Key::function(2));
     EXPECT_THROW(gfx.serviceTraps(), Restart);
     EXPECT_FALSE(finished);
-    backend.press(keys::functionKey(4)); // the interrupted trap works again
+    backend.press(Key::function(4)); // the interrupted trap works again
     gfx.serviceTraps();
     EXPECT_TRUE(finished);
 }

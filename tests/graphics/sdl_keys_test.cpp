@@ -20,20 +20,18 @@ TEST(SdlKeys, KeysWithoutTextBecomeTheirCodes) {
         Uint16 mod;
         Key expected;
     };
-    for (const Case& c : {Case{SDLK_F1, KMOD_NONE, keys::extended(59)},
-                          Case{SDLK_F10, KMOD_NONE, keys::extended(68)},
-                          Case{SDLK_F5, KMOD_SHIFT, keys::extended(63)},
-                          Case{SDLK_UP, KMOD_NONE, keys::extended(keys::Up)},
-                          Case{SDLK_DOWN, KMOD_NONE, keys::extended(keys::Down)},
-                          Case{SDLK_LEFT, KMOD_NONE, keys::extended(keys::Left)},
-                          Case{SDLK_RIGHT, KMOD_NONE, keys::extended(keys::Right)},
-                          Case{SDLK_ESCAPE, KMOD_NONE, keys::character(27)},
-                          Case{SDLK_RETURN, KMOD_NONE, keys::character(13)},
-                          Case{SDLK_KP_ENTER, KMOD_NONE, keys::character(13)},
-                          Case{SDLK_BACKSPACE, KMOD_NONE, keys::character(8)},
-                          Case{SDLK_c, KMOD_LCTRL, keys::character(3)},
-                          Case{SDLK_a, KMOD_NONE, ""}, // its text comes as text input
-                          Case{SDLK_F11, KMOD_NONE, ""}, Case{SDLK_LSHIFT, KMOD_LSHIFT, ""}}) {
+    for (const Case& c :
+         {Case{SDLK_F1, KMOD_NONE, Key::extended(59)}, Case{SDLK_F10, KMOD_NONE, Key::extended(68)},
+          Case{SDLK_F5, KMOD_SHIFT, Key::extended(63)}, Case{SDLK_UP, KMOD_NONE, keys::Up},
+          Case{SDLK_DOWN, KMOD_NONE, keys::Down}, Case{SDLK_LEFT, KMOD_NONE, keys::Left},
+          Case{SDLK_RIGHT, KMOD_NONE, keys::Right},
+          Case{SDLK_ESCAPE, KMOD_NONE, Key::character(27)},
+          Case{SDLK_RETURN, KMOD_NONE, Key::character(13)},
+          Case{SDLK_KP_ENTER, KMOD_NONE, Key::character(13)},
+          Case{SDLK_BACKSPACE, KMOD_NONE, Key::character(8)},
+          Case{SDLK_c, KMOD_LCTRL, Key::character(3)},
+          Case{SDLK_a, KMOD_NONE, Key{}}, // its text comes as text input
+          Case{SDLK_F11, KMOD_NONE, Key{}}, Case{SDLK_LSHIFT, KMOD_LSHIFT, Key{}}}) {
         EXPECT_EQ(keyFromKeyDown(press(c.key, c.mod)), c.expected) << SDL_GetKeyName(c.key);
     }
 }

@@ -44,12 +44,12 @@ TEST_P(KeyWithoutCommand, ChangesNothing) {
     EXPECT_EQ(pressed.graphics.framebuffer().pixels(), quiet.graphics.framebuffer().pixels());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    F9AndOrdinaryKeys, KeyWithoutCommand,
-    ::testing::Values(NamedKey{"F9", fKey(9)}, NamedKey{"x", platform::keys::character('x')},
-                      NamedKey{"Return", platform::keys::character(platform::keys::Return)},
-                      NamedKey{"Up", platform::keys::extended(platform::keys::Up)}),
-    keyCaseName);
+INSTANTIATE_TEST_SUITE_P(F9AndOrdinaryKeys, KeyWithoutCommand,
+                         ::testing::Values(NamedKey{"F9", fKey(9)},
+                                           NamedKey{"x", platform::Key::character('x')},
+                                           NamedKey{"Return", platform::keys::Return},
+                                           NamedKey{"Up", platform::keys::Up}),
+                         keyCaseName);
 
 TEST(HelpKey, ShowsTheHelpFileOnTheEightyColumnScreen) {
     ClockRig rig(at(10, 0, 10));
@@ -78,7 +78,7 @@ TEST_P(KeyEndingTheHelp, BringsBackTheClockWithItsCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyKey, KeyEndingTheHelp,
-                         ::testing::Values(NamedKey{"Space", platform::keys::character(' ')},
+                         ::testing::Values(NamedKey{"Space", platform::Key::character(' ')},
                                            NamedKey{"F5", fKey(5)}, NamedKey{"F10", fKey(10)},
                                            NamedKey{"F1", fKey(1)}, NamedKey{"Esc", esc()}),
                          keyCaseName);
@@ -131,7 +131,7 @@ TEST(TimeKey, AKeyAfterTheRefusalBringsBackTheClockUnchanged) {
     rig.systemClock.refusal = "You may not set the system clock.";
     rig.pressAt(1.0, fKey(6));
     rig.typeLineAt(1.5, "13:14:15");
-    rig.pressAt(3.0, platform::keys::character(' '));
+    rig.pressAt(3.0, platform::Key::character(' '));
     EXPECT_FALSE(rig.runUntil(4.5));
     EXPECT_EQ(rig.graphics.screenMode(), 1);
     EXPECT_EQ(rig.text(1, 32, 8), "10:00:14");

@@ -166,7 +166,7 @@ TEST(LateSecond, ChimeDueWhileTheDialogIsShownIsPlayedOnReturn) {
 TEST(LateSecond, StrikesDueWhileTheHelpIsShownArePlayedOnReturn) {
     ClockRig rig(at(11, 59, 58));
     rig.pressAt(0.5, fKey(1));
-    rig.pressAt(3.5, platform::keys::character(' '));
+    rig.pressAt(3.5, platform::Key::character(' '));
     rig.runUntil(6);
     EXPECT_EQ(rig.tunesAt("12:00:01"), strikesOf(12)) << "on return from the help";
     EXPECT_EQ(rig.tunes.size(), 12u);

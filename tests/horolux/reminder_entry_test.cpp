@@ -42,10 +42,12 @@ TEST(ReminderConfirmation, FitsTheFortyColumns) {
 }
 
 TEST(ReminderConfirmation, OnlyNAsksAgain) {
-    EXPECT_TRUE(asksAgain("N"));
-    EXPECT_TRUE(asksAgain("n"));
-    for (const char* key : {"Y", "y", "\r", " ", "x"}) EXPECT_FALSE(asksAgain(key)) << key;
-    EXPECT_FALSE(asksAgain(std::string{'\0', 59})) << "a function key";
+    using platform::Key;
+    EXPECT_TRUE(asksAgain(Key::character('N')));
+    EXPECT_TRUE(asksAgain(Key::character('n')));
+    for (const Key key : {Key::character('Y'), Key::character('y'), platform::keys::Return,
+                          platform::keys::Space, Key::character('x'), platform::keys::F1})
+        EXPECT_FALSE(asksAgain(key)) << key;
 }
 
 TEST(ReminderMessage, CutToTheWidthOfRowTwentyFive) {

@@ -10,13 +10,15 @@ namespace {
 const std::string helpLine = " F1 Help                    F8 Reminder ";
 const std::string alarm(alarmTune);
 
+using namespace platform::key_literals;
+
 // One step of the dialog: a line entered, or a single key.
 struct Typed {
     std::string text;
-    bool line = true;
+    platform::Key key{}; // none: the text is a line
 };
-Typed key(std::string k) {
-    return {std::move(k), false};
+Typed key(platform::Key k) {
+    return {"", k};
 }
 
 struct DialogCase {
@@ -34,10 +36,10 @@ TEST_P(ReminderDialog, EntrySetsTimeAndMessage) {
     rig.clock.state.reminderMessage = "old";
     rig.pressAt(0.5, fKey(8));
     for (const auto& t : c.typed) {
-        if (t.line) {
+        if (t.key.isNone()) {
             rig.typeLineAt(0.6, t.text);
         } else {
-            rig.pressAt(0.6, t.text);
+            rig.pressAt(0.6, t.key);
         }
     }
     rig.runUntil(2.5);
@@ -52,17 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DialogCase{"Star", {{"*"}}, "*", "old"}, DialogCase{"Off", {{"off"}}, "off", "old"},
         DialogCase{"OffCapitals", {{"OFF"}}, "OFF", "old"}, DialogCase{"O", {{"o"}}, "o", "old"},
-        DialogCase{"EmptyIsMidnight", {{""}, key("y"), {"Tea"}}, "00:00:00", "Tea"},
-        DialogCase{"HoursAndMinutes", {{"07.30"}, key("Y"), {"Tea"}}, "07:30:00", "Tea"},
-        DialogCase{"WithSecondsAndColons", {{"17:45:30"}, key("\r"), {""}}, "17:45:30", ""},
-        DialogCase{"OneDigitHour", {{"9.30"}, key(" "), {"Go"}}, "9.:00:00", "Go"},
-        DialogCase{"DigitsWithoutSeparators", {{"0730"}, key("x"), {"Go"}}, "07:00:00", "Go"},
+        DialogCase{"EmptyIsMidnight", {{""}, key('y'_key), {"Tea"}}, "00:00:00", "Tea"},
+        DialogCase{"HoursAndMinutes", {{"07.30"}, key('Y'_key), {"Tea"}}, "07:30:00", "Tea"},
+        DialogCase{"WithSecondsAndColons",
+                   {{"17:45:30"}, key(platform::keys::Return), {""}},
+                   "17:45:30",
+                   ""},
         DialogCase{
-            "NAsksAgain", {{"07.30"}, key("n"), {"08.15"}, key("y"), {"Go"}}, "08:15:00", "Go"},
-        DialogCase{"CapitalNAsksAgain", {{"07.30"}, key("N"), {"*"}}, "*", "old"},
+            "OneDigitHour", {{"9.30"}, key(platform::keys::Space), {"Go"}}, "9.:00:00", "Go"},
+        DialogCase{"DigitsWithoutSeparators", {{"0730"}, key('x'_key), {"Go"}}, "07:00:00", "Go"},
+        DialogCase{"NAsksAgain",
+                   {{"07.30"}, key('n'_key), {"08.15"}, key('y'_key), {"Go"}},
+                   "08:15:00",
+                   "Go"},
+        DialogCase{"CapitalNAsksAgain", {{"07.30"}, key('N'_key), {"*"}}, "*", "old"},
         DialogCase{"F2AtTheConfirmationKeepsTheTime", {{"07.30"}, key(fKey(2))}, "07:30:00", "old"},
         DialogCase{"F5AndF3WhileTypingLeaveTheEntryIntact",
-                   {key("0"), key("7"), key(fKey(5)), key(fKey(3)), {".30"}, key("y"), {"Tea"}},
+                   {key('0'_key),
+                    key('7'_key),
+                    key(fKey(5)),
+                    key(fKey(3)),
+                    {".30"},
+                    key('y'_key),
+                    {"Tea"}},
                    "07:30:00",
                    "Tea"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -81,7 +95,7 @@ TEST(ReminderDialog, AsksForTheMessageAfterAnEmptyLine) {
     ClockRig rig(at(10, 0, 10));
     rig.pressAt(0.5, fKey(8));
     rig.typeLineAt(0.6, "07.30");
-    rig.pressAt(0.6, "y");
+    rig.pressAt(0.6, 'y'_key);
     rig.runUntil(2);
     EXPECT_EQ(rig.row(4), std::string(40, ' '));
     EXPECT_EQ(rig.row(5), "Message" + std::string(33, ' '));

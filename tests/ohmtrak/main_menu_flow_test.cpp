@@ -15,8 +15,8 @@ class MainMenuFlow : public OhmtrakTest {
   protected:
     // Runs the menu loop until the scripted keys are used up.
     void run() { EXPECT_THROW(shell::runMainMenu(shell), platform::KeysExhausted); }
-    void press(char c) { hc.keys.push(keys::character(c)); }
-    void pressReturn() { press(keys::Return); }
+    void press(char c) { hc.keys.push(platform::Key::character(c)); }
+    void pressReturn() { hc.keys.push(keys::Return); }
     // The status panel's line on row r: 18 cells from column 46, trailing blanks dropped.
     std::string status(int r) const {
         std::string text = hc.text(r, 46, 18);

@@ -9,7 +9,7 @@
 namespace ohmtrak {
 namespace {
 
-const platform::Key returnKey = platform::keys::character(platform::keys::Return);
+const platform::Key returnKey = platform::keys::Return;
 const std::string description = "Change PRT nominal resistance.";
 const std::string prompt = "Enter nominal PRT resistance at 0 \xF8"
                            "C [eg- enter 100 for std. Pt100 PRT]";
@@ -23,9 +23,8 @@ class NominalResistance : public OhmtrakTest {
 };
 
 TEST_F(NominalResistance, KeysOtherThanReturnOnlyShowTheDescription) {
-    for (const platform::Key& key :
-         {platform::keys::extended(platform::keys::Down), platform::keys::character('8'),
-          platform::keys::functionKey(8), platform::keys::extended(platform::keys::Up)}) {
+    for (const platform::Key& key : {platform::keys::Down, platform::Key::character('8'),
+                                     platform::Key::function(8), platform::keys::Up}) {
         hc.keys.typeLine("500");
         changeNominalResistance(shell, model, key);
         EXPECT_EQ(textFrom(23, 1), std::string(13, ' ') + description);
@@ -39,7 +38,7 @@ TEST_F(NominalResistance, ReturnShowsThePromptAndReadsOnRow24) {
     enter("250");
     EXPECT_EQ(textFrom(23, 1), prompt);
     EXPECT_EQ(textFrom(24, 1), "") << "row 24 is blanked after the entry";
-    EXPECT_EQ(shell.state.lastKey, "250");
+    EXPECT_EQ(shell.state.lastEntry, "250");
 }
 
 struct TypedNominal {

@@ -4,11 +4,63 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
+#include <sstream>
 
 namespace platform {
 namespace {
 
 using support::trimmed;
+
+// What each kind of key answers: a digit key is no function key, '0' is not scan code 48,
+// case folds only for letters, and none is none of them.
+TEST(Key, KindsAndTheirQuestions) {
+    struct Case {
+        Key key;
+        const char* printed;
+        std::optional<int> digit;
+        std::optional<int> functionKey;
+        int scanCode;
+        unsigned char charCode;
+    };
+    const Case cases[] = {
+        {Key{}, "none", std::nullopt, std::nullopt, -1, 0},
+        {Key::character('0'), "'0'", 0, std::nullopt, -1, '0'},
+        {Key::character('9'), "'9'", 9, std::nullopt, -1, '9'},
+        {Key::character('a'), "'a'", std::nullopt, std::nullopt, -1, 'a'},
+        {Key::character('\xE6'), "char 230", std::nullopt, std::nullopt, -1, 0xE6},
+        {Key::extended('0'), "scan 48", std::nullopt, std::nullopt, 48, 0},
+        {keys::F1, "F1", std::nullopt, 1, 59, 0},
+        {keys::F10, "F10", std::nullopt, 10, 68, 0},
+        {Key::extended(69), "scan 69", std::nullopt, std::nullopt, 69, 0},
+        {keys::Up, "Up", std::nullopt, std::nullopt, 72, 0},
+        {keys::Esc, "Esc", std::nullopt, std::nullopt, -1, 27},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream printed;
+        printed << c.key;
+        EXPECT_EQ(printed.str(), c.printed);
+        EXPECT_EQ(c.key.digit(), c.digit) << c.printed;
+        EXPECT_EQ(c.key.functionKeyNumber(), c.functionKey) << c.printed;
+        EXPECT_EQ(c.key.scanCode(), c.scanCode) << c.printed;
+        EXPECT_EQ(c.key.charCode(), c.charCode) << c.printed;
+        EXPECT_EQ(c.key.isNone(), !c.key.isCharacter() && !c.key.isExtended()) << c.printed;
+    }
+    EXPECT_NE(Key::character('0'), Key::extended('0'));
+    EXPECT_NE(Key{}, Key::character('\0'));
+    EXPECT_EQ(Key::function(8), Key::extended(66));
+}
+
+TEST(Key, CaseOnlyFoldsForLetters) {
+    EXPECT_TRUE(Key::character('y').isChar('y'));
+    EXPECT_FALSE(Key::character('Y').isChar('y'));
+    EXPECT_TRUE(Key::character('Y').isCharAnyCase('y'));
+    EXPECT_TRUE(Key::character('y').isCharAnyCase('Y'));
+    EXPECT_FALSE(Key::character('[').isCharAnyCase('{')); // 0x5B and 0x7B are not a letter pair
+    EXPECT_FALSE(Key::character('\x80').isCharAnyCase('\x87')); // nor the accented ones
+    EXPECT_FALSE(Key::extended('y').isCharAnyCase('y'));
+    EXPECT_FALSE(Key{}.isChar('\0'));
+}
 
 TEST(ReadLine, PromptQuestionMarkAndCursor) {
     struct Case {
@@ -41,33 +93,32 @@ TEST(ReadLine, EditingKeys) {
         std::string line;
         std::string shown;
     };
-    const Key bs = keys::character(keys::Backspace);
-    const Key del = keys::character(127);
+    const Key bs = keys::Backspace;
+    const Key del = Key::character(127);
     const Case cases[] = {
         {"backspace",
-         {keys::character('1'), keys::character('2'), bs, keys::character('3')},
+         {Key::character('1'), Key::character('2'), bs, Key::character('3')},
          "13",
          "? 13"},
-        {"delete code", {keys::character('a'), del}, "", "?"},
-        {"backspace on empty line keeps the prompt", {bs, bs, keys::character('x')}, "x", "? x"},
+        {"delete code", {Key::character('a'), del}, "", "?"},
+        {"backspace on empty line keeps the prompt", {bs, bs, Key::character('x')}, "x", "? x"},
         {"extended keys ignored",
-         {keys::extended(keys::Up), keys::functionKey(1), keys::character('7'),
-          keys::extended(keys::Left)},
+         {keys::Up, Key::function(1), Key::character('7'), keys::Left},
          "7",
          "? 7"},
         {"control keys ignored",
-         {keys::character(keys::Esc), keys::character('\t'), keys::character('5')},
+         {keys::Esc, Key::character('\t'), Key::character('5')},
          "5",
          "? 5"},
         {"code page 437 characters kept",
-         {keys::character('\xE6'), keys::character('\xF8')},
+         {Key::character('\xE6'), Key::character('\xF8')},
          "\xE6\xF8",
          "? \xE6\xF8"},
     };
     for (const Case& c : cases) {
         HeadlessConsole h;
         for (const Key& k : c.keys) h.keys.push(k);
-        h.keys.push(keys::character(keys::Return));
+        h.keys.push(keys::Return);
         EXPECT_EQ(h.console.readLine("", true, false), c.line) << c.name;
         EXPECT_EQ(trimmed(h, 1), c.shown) << c.name;
     }
@@ -82,7 +133,7 @@ TEST(ReadLine, EmptyLine) {
 TEST(ReadLine, StopsAt255Characters) {
     HeadlessConsole h;
     h.keys.type(std::string(300, 'x'));
-    h.keys.push(keys::character(keys::Backspace));
+    h.keys.push(keys::Backspace);
     h.keys.typeLine("yz");
     const std::string line = h.console.readLine("", false, false);
     EXPECT_EQ(line, std::string(254, 'x') + "y");
@@ -95,7 +146,7 @@ TEST(ReadLine, BackspaceCrossesAWrappedRow) {
     HeadlessConsole h;
     h.console.moveCursor(2, 75);
     h.keys.type("abcdefg"); // "abcdef" to column 80, "g" on row 3
-    for (int i = 0; i < 3; ++i) h.keys.push(keys::character(keys::Backspace));
+    for (int i = 0; i < 3; ++i) h.keys.push(keys::Backspace);
     h.keys.typeLine("XY");
     EXPECT_EQ(h.console.readLine("", false, false), "abcdXY");
     EXPECT_EQ(h.text(2, 75, 6), "abcdXY");
@@ -107,8 +158,8 @@ TEST(ReadLine, WrapAtTheBottomScrollsAndBackspaceFollows) {
     HeadlessConsole h;
     h.console.moveCursor(25, 78);
     h.keys.type("abcd");
-    h.keys.push(keys::character(keys::Backspace));
-    h.keys.push(keys::character(keys::Backspace));
+    h.keys.push(keys::Backspace);
+    h.keys.push(keys::Backspace);
     h.keys.typeLine("");
     EXPECT_EQ(h.console.readLine("", false, false), "ab");
     EXPECT_EQ(h.text(24, 78, 3), "ab ");
@@ -117,11 +168,11 @@ TEST(ReadLine, WrapAtTheBottomScrollsAndBackspaceFollows) {
 
 TEST(Keys, ReadKeyNeverBlocksAndWaitKeyPresentsFirst) {
     HeadlessConsole h;
-    EXPECT_EQ(h.console.readKey(), "");
-    h.keys.push(keys::functionKey(10));
+    EXPECT_EQ(h.console.readKey(), Key{});
+    h.keys.push(Key::function(10));
     h.console.moveCursor(5, 6);
     const int before = h.keys.presents();
-    EXPECT_EQ(h.console.waitKey(), keys::extended(keys::F10));
+    EXPECT_EQ(h.console.waitKey(), keys::F10);
     EXPECT_GT(h.keys.presents(), before);
     EXPECT_EQ(h.keys.lastCursor().row, 5);
     EXPECT_EQ(h.keys.lastCursor().column, 6);
@@ -134,7 +185,7 @@ TEST(Keys, ReadKeyShowsWhatChangedFirst) {
     h.console.moveCursor(7, 3);
     h.console.printText("x"); // too soon after the last frame to be sent by itself
     const int before = h.keys.presents();
-    EXPECT_EQ(h.console.readKey(), "");
+    EXPECT_EQ(h.console.readKey(), Key{});
     EXPECT_EQ(h.keys.presents(), before + 1);
     EXPECT_EQ(h.keys.lastCursor().row, 7);
     EXPECT_EQ(h.keys.lastCursor().column, 4);
@@ -144,9 +195,9 @@ TEST(Keys, ReadKeyShowsWhatChangedFirst) {
 
 TEST(Keys, WaitKeyForGivesUpAfterTheTimeout) {
     HeadlessConsole h;
-    EXPECT_EQ(h.console.waitKeyFor(5), "");
-    h.keys.push(keys::character('q'));
-    EXPECT_EQ(h.console.waitKeyFor(5), "q");
+    EXPECT_EQ(h.console.waitKeyFor(5), Key{});
+    h.keys.push(Key::character('q'));
+    EXPECT_EQ(h.console.waitKeyFor(5), Key::character('q'));
 }
 
 // Records the time-out of every key wait; gives a key when one is queued.
@@ -155,9 +206,8 @@ class RecordingBackend : public ConsoleBackend {
     void present(const CursorState&) override {}
     Key waitKey(int timeoutMs) override {
         timeouts.push_back(timeoutMs);
-        if (queued.empty()) return {};
-        Key key = queued;
-        queued.clear();
+        const Key key = queued;
+        queued = {};
         return key;
     }
     std::vector<int> timeouts;
@@ -170,11 +220,11 @@ TEST(Keys, PollingForAKeyWaitsALittleInsteadOfSpinning) {
     MemoryPrinter printer;
     FakeClock clock;
     ConsoleServices console(grid, backend, printer, clock, ".");
-    EXPECT_EQ(console.readKey(), "");
-    EXPECT_EQ(console.readKey(), "");
-    backend.queued = "a";
-    EXPECT_EQ(console.readKey(), "a");
-    EXPECT_EQ(console.readKey(), ""); // a key came: the next poll only looks
+    EXPECT_EQ(console.readKey(), Key{});
+    EXPECT_EQ(console.readKey(), Key{});
+    backend.queued = Key::character('a');
+    EXPECT_EQ(console.readKey(), Key::character('a'));
+    EXPECT_EQ(console.readKey(), Key{}); // a key came: the next poll only looks
     ASSERT_EQ(backend.timeouts.size(), 4u);
     EXPECT_EQ(backend.timeouts[0], 0);
     EXPECT_GT(backend.timeouts[1], 0);
@@ -189,9 +239,9 @@ TEST(Keys, WaitKeyForHandsTheWholeTimeoutToTheBackEnd) {
     MemoryPrinter printer;
     FakeClock clock;
     ConsoleServices console(grid, backend, printer, clock, ".");
-    EXPECT_EQ(console.waitKeyFor(1500), "");
-    backend.queued = "q";
-    EXPECT_EQ(console.waitKeyFor(-3), "q");
+    EXPECT_EQ(console.waitKeyFor(1500), Key{});
+    backend.queued = Key::character('q');
+    EXPECT_EQ(console.waitKeyFor(-3), Key::character('q'));
     EXPECT_EQ(backend.timeouts, (std::vector<int>{1500, 0}));
 }
 

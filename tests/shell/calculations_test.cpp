@@ -164,7 +164,7 @@ TEST(ManualCalculation, EachValueOnTheRowOfItsEntry) {
     EXPECT_EQ(h.text(row - 3, 50, 11), "Quantity   ");
     EXPECT_EQ(h.text(row - 2, 19, 19), std::string(19, '~'));
     EXPECT_EQ(h.text(row - 2, 49, 19), std::string(19, '~'));
-    EXPECT_EQ(h.shell.state.lastKey, "4.7m");
+    EXPECT_EQ(h.shell.state.lastEntry, "4.7m");
 }
 
 TEST(ManualCalculation, EmptyEntryReturnsToTheMainMenu) {
@@ -175,7 +175,7 @@ TEST(ManualCalculation, EmptyEntryReturnsToTheMainMenu) {
     h.runMenu();
     EXPECT_EQ(h.values, std::vector<double>{1});
     EXPECT_EQ(h.shell.state.currentOption, 1);
-    EXPECT_EQ(h.shell.state.lastKey, "");
+    EXPECT_EQ(h.shell.state.lastEntry, "");
     EXPECT_EQ(h.banners, 2);
 }
 

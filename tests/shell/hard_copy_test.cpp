@@ -31,10 +31,10 @@ TEST(PrinterDialog, RetryCompletesThePieceAndTheCalculationGoesOn) {
     reference.line("");
     reference.runMenu();
 
-    for (const char* retry : {"R", "r"}) {
+    for (const char retry : {'R', 'r'}) {
         ShellHarness h;
         manualWithFailingPrinter(h, 1);
-        h.type(retry);
+        h.key(platform::Key::character(retry));
         h.line("25");
         h.line("");
         h.runMenu();
@@ -71,7 +71,7 @@ TEST(PrinterDialog, EscReturnsToTheMainMenuWithHardCopyStillOn) {
     EXPECT_EQ(h.shell.state.currentOption, 1);
     EXPECT_EQ(h.text(15, 46, 8), "enabled ");
     EXPECT_EQ(h.text(23, 14, 12), "Display Help");
-    EXPECT_EQ(h.shell.state.lastKey, "");
+    EXPECT_EQ(h.shell.state.lastKey, platform::Key{});
     EXPECT_EQ(h.banners, 2);
     EXPECT_TRUE(h.values.empty()); // the calculation was abandoned
 }

@@ -7,6 +7,8 @@ namespace shell::test {
 namespace {
 
 namespace keys = platform::keys;
+using platform::Key;
+using namespace platform::key_literals;
 
 // Nine pages "tst0.hlp" .. "tst8.hlp" and the printable "tst.txt" in a folder of their own,
 // removed when the tests end.
@@ -44,18 +46,18 @@ struct PageCase {
 TEST(HelpViewer, KeysChooseThePage) {
     const PageCase cases[] = {
         {{}, 0},
-        {{" "}, 1},
-        {{" ", " "}, 2},
-        {{"5"}, 5},
-        {{"5", "3"}, 3},
-        {{"8", " "}, 0},
-        {{"9"}, 0},
-        {{"4", "\r"}, 0},
-        {{"4", "0"}, 0},
-        {{"6", "x"}, 6},
-        {{"6", keys::extended(keys::Up)}, 6},
-        {{"7", keys::functionKey(3)}, 7},
-        {{"2", keys::functionKey(10)}, 2},
+        {{keys::Space}, 1},
+        {{keys::Space, keys::Space}, 2},
+        {{'5'_key}, 5},
+        {{'5'_key, '3'_key}, 3},
+        {{'8'_key, keys::Space}, 0},
+        {{'9'_key}, 0},
+        {{'4'_key, keys::Return}, 0},
+        {{'4'_key, '0'_key}, 0},
+        {{'6'_key, 'x'_key}, 6},
+        {{'6'_key, keys::Up}, 6},
+        {{'7'_key, Key::function(3)}, 7},
+        {{'2'_key, Key::function(10)}, 2},
     };
     for (const PageCase& c : cases) {
         HelpHarness h;
@@ -87,7 +89,7 @@ TEST(HelpViewer, HelpBar) {
 TEST(HelpViewer, F10PrintsTheWholeHelpAndKeepsThePage) {
     HelpHarness h;
     h.type("1\r4");
-    h.key(keys::functionKey(10));
+    h.key(Key::function(10));
     h.runMenu();
     EXPECT_EQ(h.paper(), "printable help\n");
     EXPECT_EQ(h.page(), 4);
@@ -110,8 +112,7 @@ TEST(HelpViewer, EscReturnsToTheMainMenuAndReturnStartsAtTheContents) {
 }
 
 TEST(HelpViewer, ArrivingAtOption1OnlyShowsTheDescription) {
-    for (const platform::Key& k :
-         {platform::Key("1"), keys::functionKey(1), keys::extended(keys::Up), platform::Key("x")}) {
+    for (const platform::Key& k : {'1'_key, Key::function(1), keys::Up, 'x'_key}) {
         HelpHarness h;
         h.type("2");
         h.key(k);

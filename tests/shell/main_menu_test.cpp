@@ -5,6 +5,8 @@ namespace shell::test {
 namespace {
 
 namespace keys = platform::keys;
+using platform::Key;
+using namespace platform::key_literals;
 
 using MainMenu = ShellTest;
 
@@ -64,23 +66,20 @@ struct NavigationCase {
 
 TEST_F(MainMenu, KeysMoveTheHighlight) {
     const NavigationCase cases[] = {
-        {"up wraps to 8", {keys::extended(keys::Up)}, 8, nullptr},
-        {"down from 8 wraps to 1",
-         {keys::functionKey(8), keys::extended(keys::Down)},
-         1,
-         "Display Help"},
-        {"digit 3", {"3"}, 3, "Manual input"},
-        {"digit 4", {"4"}, 4, "Automatic block input"},
-        {"F5", {keys::functionKey(5)}, 5, "Change direction of calculation"},
-        {"F6", {keys::functionKey(6)}, 6, "Toggle hard copy output"},
-        {"down twice", {keys::extended(keys::Down), keys::extended(keys::Down)}, 3, nullptr},
-        {"0 stays", {"3", "0"}, 3, "Manual input"},
-        {"9 stays", {"4", "9"}, 4, "Automatic block input"},
-        {"F9 stays", {"3", keys::functionKey(9)}, 3, "Manual input"},
-        {"F10 stays", {"1", keys::functionKey(10)}, 1, "Display Help"},
-        {"letter stays", {"3", "x"}, 3, "Manual input"},
-        {"return on 5 stays", {"5", "\r"}, 5, nullptr},
-        {"left on 1 stays", {keys::extended(keys::Left)}, 1, "Display Help"},
+        {"up wraps to 8", {keys::Up}, 8, nullptr},
+        {"down from 8 wraps to 1", {Key::function(8), keys::Down}, 1, "Display Help"},
+        {"digit 3", {'3'_key}, 3, "Manual input"},
+        {"digit 4", {'4'_key}, 4, "Automatic block input"},
+        {"F5", {Key::function(5)}, 5, "Change direction of calculation"},
+        {"F6", {Key::function(6)}, 6, "Toggle hard copy output"},
+        {"down twice", {keys::Down, keys::Down}, 3, nullptr},
+        {"0 stays", {'3'_key, '0'_key}, 3, "Manual input"},
+        {"9 stays", {'4'_key, '9'_key}, 4, "Automatic block input"},
+        {"F9 stays", {'3'_key, Key::function(9)}, 3, "Manual input"},
+        {"F10 stays", {'1'_key, Key::function(10)}, 1, "Display Help"},
+        {"letter stays", {'3'_key, 'x'_key}, 3, "Manual input"},
+        {"return on 5 stays", {'5'_key, keys::Return}, 5, nullptr},
+        {"left on 1 stays", {keys::Left}, 1, "Display Help"},
     };
     for (const NavigationCase& c : cases) {
         ShellHarness f;
@@ -104,7 +103,7 @@ TEST_F(MainMenu, KeysThatMeanNothingOnlyRedrawRow23) {
     runMenu();
     headless.console.moveCursor(23, 1);
     headless.console.printText("scribble");
-    EXPECT_FALSE(handleMenuKey(shell, "z"));
+    EXPECT_FALSE(handleMenuKey(shell, 'z'_key));
     EXPECT_EQ(description(), blanks(13) + "Manual input");
     EXPECT_EQ(headings, 0);
 }
@@ -128,11 +127,11 @@ struct ToggleCase {
 };
 
 TEST_F(MainMenu, Options5And6FlipOnReturnLeftAndRight) {
-    const ToggleCase cases[] = {{"\r", true},
-                                {keys::extended(keys::Left), true},
-                                {keys::extended(keys::Right), true},
-                                {"x", false},
-                                {keys::functionKey(5), false}};
+    const ToggleCase cases[] = {{keys::Return, true},
+                                {keys::Left, true},
+                                {keys::Right, true},
+                                {'x'_key, false},
+                                {Key::function(5), false}};
     for (const ToggleCase& c : cases) {
         ShellHarness f;
         f.type("5");
@@ -152,8 +151,8 @@ TEST_F(MainMenu, Options5And6FlipOnReturnLeftAndRight) {
 
 TEST_F(MainMenu, UpAndDownLeaveOption5WithoutFlipping) {
     type("5");
-    press(keys::Down);
-    press(keys::Up);
+    key(keys::Down);
+    key(keys::Up);
     runMenu();
     EXPECT_EQ(shell.state.direction, CalculationDirection::FromTemperature);
     EXPECT_EQ(shell.state.currentOption, 5);
@@ -188,7 +187,7 @@ TEST_F(MainMenu, NoBlanksRow23AndKeepsOption2) {
     EXPECT_EQ(row(23), blanks(80));
     EXPECT_EQ(shell.state.currentOption, 2);
     EXPECT_FALSE(exitStatus);
-    handleMenuKey(shell, keys::extended(keys::Right)); // the description comes back
+    handleMenuKey(shell, keys::Right); // the description comes back
     EXPECT_EQ(description(), blanks(13) + "Exit to DOS");
 }
 
@@ -199,10 +198,10 @@ TEST_F(MainMenu, OnlyReturnOrEscAskTheExitQuestion) {
 }
 
 TEST_F(MainMenu, YesEndsTheProgramWithAClearScreen) {
-    for (const char* yes : {"Y", "y"}) {
+    for (const platform::Key yes : {'Y'_key, 'y'_key}) {
         ShellHarness f;
         f.esc();
-        f.type(yes);
+        f.key(yes);
         f.runMenu();
         ASSERT_TRUE(f.exitStatus);
         EXPECT_EQ(*f.exitStatus, 0);
@@ -212,12 +211,12 @@ TEST_F(MainMenu, YesEndsTheProgramWithAClearScreen) {
 
 TEST_F(MainMenu, Option8GoesToTheProgramWithEveryKey) {
     type("8k");
-    press(keys::Left);
-    press(keys::Up);
+    key(keys::Left);
+    key(keys::Up);
     runMenu();
     ASSERT_EQ(optionKeys.size(), 3u); // "8", "k", Left; Up moved to option 7
-    EXPECT_EQ(optionKeys[1], "k");
-    EXPECT_EQ(optionKeys[2], keys::extended(keys::Left));
+    EXPECT_EQ(optionKeys[1], 'k'_key);
+    EXPECT_EQ(optionKeys[2], keys::Left);
     EXPECT_EQ(shell.state.currentOption, 7);
 }
 

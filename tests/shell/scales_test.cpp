@@ -7,6 +7,8 @@ namespace shell::test {
 namespace {
 
 namespace keys = platform::keys;
+using platform::Key;
+using namespace platform::key_literals;
 
 struct ConversionCase {
     int scale;
@@ -52,14 +54,14 @@ struct KeyCase {
 
 TEST(Scales, Option7SelectsByLetterAndArrows) {
     const KeyCase cases[] = {
-        {{"7", keys::extended(keys::Left)}, 4, "R"},
-        {{"7", "r", keys::extended(keys::Right)}, 1, "C"},
-        {{"7", "k"}, 3, "K"},
-        {{"7", "F"}, 2, "F"},
-        {{"7", "f", "\r"}, 2, "F"},
-        {{"7", "K", "c"}, 1, "C"},
-        {{"7", "x"}, 1, "C"},
-        {{"8", "k"}, 1, "C"}, // option 8's key, not the scale's
+        {{'7'_key, keys::Left}, 4, "R"},
+        {{'7'_key, 'r'_key, keys::Right}, 1, "C"},
+        {{'7'_key, 'k'_key}, 3, "K"},
+        {{'7'_key, 'F'_key}, 2, "F"},
+        {{'7'_key, 'f'_key, keys::Return}, 2, "F"},
+        {{'7'_key, 'K'_key, 'c'_key}, 1, "C"},
+        {{'7'_key, 'x'_key}, 1, "C"},
+        {{'8'_key, 'k'_key}, 1, "C"}, // option 8's key, not the scale's
     };
     for (const KeyCase& c : cases) {
         ShellHarness h;

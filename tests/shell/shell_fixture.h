@@ -85,9 +85,8 @@ struct ShellHarness {
     void type(std::string_view text) { headless.keys.type(text); }
     void line(std::string_view text) { headless.keys.typeLine(text); }
     void key(const platform::Key& k) { headless.keys.push(k); }
-    void press(int scanCode) { key(platform::keys::extended(scanCode)); }
-    void esc() { key(platform::keys::character(platform::keys::Esc)); }
-    void enter() { key(platform::keys::character(platform::keys::Return)); }
+    void esc() { key(platform::keys::Esc); }
+    void enter() { key(platform::keys::Return); }
 
     std::string text(int row, int column, int length) const {
         return headless.text(row, column, length);

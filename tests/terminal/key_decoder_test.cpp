@@ -1,4 +1,4 @@
-// The key decoder: bytes as terminals send them in, keys as readKey gives them out.
+// The key decoder: bytes as terminals send them in, keys out.
 #include "platform/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,15 @@
 namespace platform::terminal {
 namespace {
 
-using keys::character;
-using keys::extended;
-using keys::functionKey;
+Key character(char c) {
+    return Key::character(c);
+}
+Key extended(int scanCode) {
+    return Key::extended(scanCode);
+}
+Key functionKey(int n) {
+    return Key::function(n);
+}
 
 struct Case {
     const char* name;
@@ -42,10 +48,10 @@ std::vector<Key> decodeBytewise(const std::string& bytes) {
     return decodeAll(decoder);
 }
 
-const Key esc = character(27);
-const Key ret = character(13);
-const Key up = extended(keys::Up), down = extended(keys::Down);
-const Key left = extended(keys::Left), right = extended(keys::Right);
+const Key esc = keys::Esc;
+const Key ret = keys::Return;
+const Key up = keys::Up, down = keys::Down;
+const Key left = keys::Left, right = keys::Right;
 
 const std::vector<Case> cases = {
     // Text.
@@ -182,7 +188,7 @@ TEST(KeyDecoderTiming, EscWaitsForTheDelayBeforeItIsAKey) {
     decoder.timeout();
     EXPECT_EQ(decoder.takeKey(), esc);
     EXPECT_FALSE(decoder.pending());
-    EXPECT_EQ(decoder.takeKey(), "");
+    EXPECT_EQ(decoder.takeKey(), Key{});
 }
 
 TEST(KeyDecoderTiming, SequenceCompletedBeforeTheDelayIsOneKey) {

@@ -35,15 +35,15 @@ class KeyInputTest : public testing::Test {
 TEST_F(KeyInputTest, GivesTypedKeysInOrder) {
     KeyInput input(fds_[0]);
     type("a\x1b[B");
-    EXPECT_EQ(input.wait(-1), keys::character('a'));
-    EXPECT_EQ(input.wait(-1), keys::extended(keys::Down));
+    EXPECT_EQ(input.wait(-1), Key::character('a'));
+    EXPECT_EQ(input.wait(-1), keys::Down);
 }
 
 TEST_F(KeyInputTest, NothingTypedGivesEmptyAfterTheTimeout) {
     KeyInput input(fds_[0]);
-    EXPECT_EQ(input.wait(0), "");
+    EXPECT_EQ(input.wait(0), Key{});
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(input.wait(30), "");
+    EXPECT_EQ(input.wait(30), Key{});
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
     EXPECT_FALSE(interruptPending());
 }
@@ -51,7 +51,7 @@ TEST_F(KeyInputTest, NothingTypedGivesEmptyAfterTheTimeout) {
 TEST_F(KeyInputTest, BlockingWaitGivesAnEscAfterTheDelay) {
     KeyInput input(fds_[0]);
     type("\x1b");
-    EXPECT_EQ(input.wait(-1), keys::character(keys::Esc));
+    EXPECT_EQ(input.wait(-1), keys::Esc);
 }
 
 // A program that only looks for keys, again and again, must still get its Esc: the delay runs
@@ -60,11 +60,11 @@ TEST_F(KeyInputTest, LookingAgainAndAgainStillGetsTheEsc) {
     KeyInput input(fds_[0]);
     type("\x1b");
     Key key;
-    for (int look = 0; look < 200 && key.empty(); ++look) {
+    for (int look = 0; look < 200 && key.isNone(); ++look) {
         key = input.wait(0);
-        if (key.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (key.isNone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(key, keys::character(keys::Esc));
+    EXPECT_EQ(key, keys::Esc);
 }
 
 // A signal whose handler ran just before the wait began must still end the wait at once.
@@ -73,16 +73,16 @@ TEST_F(KeyInputTest, SignalJustBeforeTheWaitEndsItAtOnce) {
     openWakePipe();
     wakeFromSignal();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(input.wait(5'000), "");
+    EXPECT_EQ(input.wait(5'000), Key{});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     type("k"); // and the next wait waits for keys again
-    EXPECT_EQ(input.wait(5'000), keys::character('k'));
+    EXPECT_EQ(input.wait(5'000), Key::character('k'));
 }
 
 TEST_F(KeyInputTest, TerminalGoneAsksTheProgramToEnd) {
     KeyInput input(fds_[0]);
     hangUp();
-    EXPECT_EQ(input.wait(-1), "");
+    EXPECT_EQ(input.wait(-1), Key{});
     EXPECT_TRUE(interruptPending());
     EXPECT_THROW(throwIfInterrupted(), ProgramExit);
 }

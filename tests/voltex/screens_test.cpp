@@ -7,6 +7,8 @@ namespace voltex::test {
 namespace {
 
 namespace keys = platform::keys;
+using platform::Key;
+using namespace platform::key_literals;
 
 TEST(TitleBanner, RowsOneToThree) {
     VoltexHarness h;
@@ -37,17 +39,17 @@ struct TypeKeyCase {
 
 TEST(TypeSelection, KeysOfOption8) {
     const TypeKeyCase cases[] = {
-        {"S left is N", 'S', {"8", keys::extended(keys::Left)}, 'N'},
-        {"N right is S", 'N', {"8", keys::extended(keys::Right)}, 'S'},
-        {"K right is T", 'K', {"8", keys::extended(keys::Right)}, 'T'},
-        {"letter", 'K', {"8", "b"}, 'B'},
-        {"upper letter", 'K', {"8", "J"}, 'J'},
-        {"every letter", 'K', {"8", "s", "r", "e", "t", "n"}, 'N'},
-        {"k in option 7 is Kelvin", 'S', {"7", "k"}, 'S'},
-        {"digit moves the menu", 'K', {"8", "3"}, 'K'},
-        {"F8 arrives without change", 'E', {keys::functionKey(8)}, 'E'},
-        {"up arrives without change", 'R', {keys::extended(keys::Up)}, 'R'},
-        {"other letters do nothing", 'K', {"8", "x", "\r"}, 'K'},
+        {"S left is N", 'S', {'8'_key, keys::Left}, 'N'},
+        {"N right is S", 'N', {'8'_key, keys::Right}, 'S'},
+        {"K right is T", 'K', {'8'_key, keys::Right}, 'T'},
+        {"letter", 'K', {'8'_key, 'b'_key}, 'B'},
+        {"upper letter", 'K', {'8'_key, 'J'_key}, 'J'},
+        {"every letter", 'K', {'8'_key, 's'_key, 'r'_key, 'e'_key, 't'_key, 'n'_key}, 'N'},
+        {"k in option 7 is Kelvin", 'S', {'7'_key, 'k'_key}, 'S'},
+        {"digit moves the menu", 'K', {'8'_key, '3'_key}, 'K'},
+        {"F8 arrives without change", 'E', {Key::function(8)}, 'E'},
+        {"up arrives without change", 'R', {keys::Up}, 'R'},
+        {"other letters do nothing", 'K', {'8'_key, 'x'_key, keys::Return}, 'K'},
     };
     for (const TypeKeyCase& c : cases) {
         VoltexHarness h;
@@ -61,9 +63,9 @@ TEST(TypeSelection, KeysOfOption8) {
 
 TEST(TypeSelection, PromptAndPanelAfterEveryKey) {
     VoltexHarness h;
-    h.headless.keys.push(keys::functionKey(8));
-    h.headless.keys.push("b");
-    h.headless.keys.push("n");
+    h.headless.keys.push(Key::function(8));
+    h.headless.keys.push('b'_key);
+    h.headless.keys.push('n'_key);
     h.runMenu();
     EXPECT_EQ(h.text(23, 14, 63),
               "Select type (press letter, \x1b or \x1a), I standard, C cold junction");

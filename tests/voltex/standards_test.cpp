@@ -18,7 +18,7 @@ const std::string warning = " Warning (out of range)!";
 
 // Option 8 reached by F8, then the given keys typed; the run ends when they are used up.
 void option8(VoltexHarness& h, const std::vector<std::string>& typed) {
-    h.headless.keys.push(keys::functionKey(8));
+    h.headless.keys.push(keys::F8);
     for (const std::string& text : typed) h.headless.keys.type(text);
     h.runMenu();
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace platform::key_literals;
+
 using platform::terminal::KeyDecoder;
 
 std::vector<platform::Key> decode(std::string_view bytes, std::size_t pieceLength) {
@@ -29,8 +31,8 @@ TEST(KeyDecoderSplit, LongBrokenSequenceDecodesAlikeInOneReadAndInPieces) {
         std::vector<platform::Key> keys; // the sequence is dropped whole; the key after it stays
     };
     const Case cases[] = {
-        {"\x1b[" + std::string(48, '9') + "#9Xa", {"a"}},
-        {"\x1bO" + std::string(40, '1') + "\x01z", {"z"}},
+        {"\x1b[" + std::string(48, '9') + "#9Xa", {'a'_key}},
+        {"\x1bO" + std::string(40, '1') + "\x01z", {'z'_key}},
     };
     for (const Case& c : cases) {
         for (std::size_t piece : {c.bytes.size(), std::size_t{1}, std::size_t{7}}) {
@@ -41,7 +43,7 @@ TEST(KeyDecoderSplit, LongBrokenSequenceDecodesAlikeInOneReadAndInPieces) {
 
 TEST(KeyDecoderSplit, ShortBrokenSequenceStillGivesTheKeysAfterIt) {
     const std::string bytes = "\x1b[1#9X";
-    const std::vector<platform::Key> expected = {"9", "X"};
+    const std::vector<platform::Key> expected = {'9'_key, 'X'_key};
     EXPECT_EQ(decode(bytes, bytes.size()), expected);
     EXPECT_EQ(decode(bytes, 1), expected);
 }
