@@ -185,8 +185,10 @@ TEST(LateSecond, AFullMusicQueueHoldsNeitherTheReminderNorThePicture) {
     EXPECT_EQ(rig.tunesAt("10:15:05"), std::vector<std::string>{std::string(alarmTune)});
     EXPECT_EQ(rig.tunes.size(), 4 * 7 + 2u);
     for (int s = 1; s <= 12; ++s) {
-        char shown[16];
-        std::snprintf(shown, sizeof shown, "10:%02d:%02d", (58 + s) / 60 + 14, (58 + s) % 60);
+        const int minute = (58 + s) / 60 + 14;
+        const int second = (58 + s) % 60;
+        const std::string shown = "10:" + std::to_string(minute) + ":" + (second < 10 ? "0" : "") +
+                                  std::to_string(second);
         EXPECT_EQ(rig.text(1, 32, 8, static_cast<std::size_t>(s - 1)), shown) << s;
     }
 }

@@ -1,10 +1,11 @@
 #include "nist_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace voltex::test {
@@ -28,12 +29,23 @@ bool readHeader(const std::vector<std::string>& w, int& direction) {
     return true;
 }
 
+// An optional minus sign and digits, then (when decimals > 0) a point and exactly that many digits.
+bool isFixedNumber(std::string_view text, std::size_t decimals) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (decimals == 0) return digits(text);
+    const auto point = text.find('.');
+    return point != std::string_view::npos && digits(text.substr(0, point)) &&
+           text.size() - point - 1 == decimals && digits(text.substr(point + 1));
+}
+
 bool isDataRow(const std::vector<std::string>& w) {
-    static const std::regex degree("-?[0-9]+");
-    static const std::regex millivolts("-?[0-9]+\\.[0-9]{3}");
-    if (w.size() < 2 || !std::regex_match(w[0], degree)) return false;
+    if (w.size() < 2 || !isFixedNumber(w[0], 0)) return false;
     for (std::size_t i = 1; i < w.size(); ++i)
-        if (!std::regex_match(w[i], millivolts)) return false;
+        if (!isFixedNumber(w[i], 3)) return false;
     return true;
 }
 
