@@ -9,9 +9,22 @@ namespace shell {
 
 namespace {
 
-constexpr std::string_view blanks = " \t\r";
 constexpr std::string_view microSign = "\xC2\xB5"; // U+00B5 in UTF-8
 constexpr std::string_view greekMu = "\xCE\xBC";   // U+03BC in UTF-8
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Without leading and trailing blanks. A loop, not find_first_not_of, which calls memchr once
+// a character: this runs for every line of a stream.
+std::string_view withoutBlanks(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -41,13 +54,14 @@ double prefixFactor(std::string_view rest, bool exaSuffix) {
     return suffixFactor(rest[0], exaSuffix);
 }
 
-// The double of sign, mantissa and exponent; a "d" exponent is read as "e".
-CommandNumber readDouble(std::string_view number) {
+// The double of sign, mantissa and exponent; an exponent letter at `letter` that is "d" is read
+// as "e".
+CommandNumber readDouble(std::string_view number, std::size_t letter) {
     std::string copy;
     const char* first = number.data();
-    if (const std::size_t d = number.find_first_of("dD"); d != std::string_view::npos) {
+    if (letter < number.size() && (number[letter] == 'd' || number[letter] == 'D')) {
         copy.assign(number);
-        copy[d] = 'e';
+        copy[letter] = 'e';
         first = copy.data();
     }
     double value = 0;
@@ -60,9 +74,8 @@ CommandNumber readDouble(std::string_view number) {
 } // namespace
 
 CommandNumber parseCommandNumber(std::string_view text, bool exaSuffix) {
-    const std::size_t begin = text.find_first_not_of(blanks);
-    if (begin == std::string_view::npos) return {0, NumberFault::Empty};
-    text = text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
+    text = withoutBlanks(text);
+    if (text.empty()) return {0, NumberFault::Empty};
     if (text.find(',') != std::string_view::npos) return {0, NumberFault::Comma};
     std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
     const std::size_t integerEnd = skipDigits(text, i);
@@ -79,7 +92,7 @@ CommandNumber parseCommandNumber(std::string_view text, bool exaSuffix) {
     if (factor == 0) return {0, NumberFault::NotANumber};
     // from_chars takes no "+".
     const std::size_t from = text[0] == '+' ? 1 : 0;
-    CommandNumber number = readDouble(text.substr(from, numberEnd - from));
+    CommandNumber number = readDouble(text.substr(from, numberEnd - from), mantissaEnd - from);
     number.value *= factor;
     return number;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace shell {
 
@@ -68,11 +69,34 @@ void writeDigits(char* end, std::uint64_t n, int count) {
 
 int digitCount(std::uint64_t n) {
     int count = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++count;
+    for (std::uint64_t limit = 10; n >= limit && count < 19; limit *= 10) ++count;
+    return n >= 10000000000000000000ULL ? 20 : count;
+}
+
+// The digits of a scaled magnitude with `Decimals` of them after the point; a constant divisor
+// lets the compiler divide by multiplying.
+template <int Decimals> char* writeScaled(char* out, std::uint64_t scaled) {
+    constexpr std::uint64_t unit = powersOfTen[Decimals];
+    const std::uint64_t integer = scaled / unit;
+    const int integerDigits = digitCount(integer);
+    out += integerDigits;
+    writeDigits(out, integer, integerDigits);
+    if constexpr (Decimals == 0) {
+        return out;
+    } else {
+        *out++ = '.';
+        out += Decimals;
+        writeDigits(out, scaled - integer * unit, Decimals);
+        return out;
     }
-    return count;
+}
+
+template <int... Decimals>
+char* writeScaled(char* out, std::uint64_t scaled, int decimals,
+                  std::integer_sequence<int, Decimals...>) {
+    char* end = out;
+    (void)((decimals == Decimals && (end = writeScaled<Decimals>(out, scaled), true)) || ...);
+    return end;
 }
 
 } // namespace
@@ -85,15 +109,8 @@ char* formatFixed(char* out, double value, int decimals) {
         return slowFixed(out, value, decimals);
     const std::uint64_t scaled = scaledMagnitude(value, decimals);
     if (std::signbit(value)) *out++ = '-';
-    const std::uint64_t integer = scaled / unit;
-    const int integerDigits = digitCount(integer);
-    out += integerDigits;
-    writeDigits(out, integer, integerDigits);
-    if (decimals == 0) return out;
-    *out++ = '.';
-    out += decimals;
-    writeDigits(out, scaled % unit, decimals);
-    return out;
+    return writeScaled(out, scaled, decimals,
+                       std::make_integer_sequence<int, maxFixedDecimals + 1>{});
 }
 
 } // namespace shell

@@ -17,9 +17,13 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// Blank or a comment. A loop, not find_first_not_of, which calls memchr once a character.
 bool skipped(std::string_view line) {
-    const std::string_view text = trimmed(line);
-    return text.empty() || text.front() == '#';
+    for (char c : line) {
+        if (c == ' ' || c == '\t' || c == '\r') continue;
+        return c == '#';
+    }
+    return true;
 }
 
 } // namespace
