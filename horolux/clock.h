@@ -3,7 +3,6 @@
 // and the function-key commands.
 #include "horolux/clock_reading.h"
 #include "horolux/clock_state.h"
-#include "horolux/watched_clock.h"
 #include "platform/graphics/graphics.h"
 
 #include <functional>
@@ -20,8 +19,6 @@ struct Clock {
     ClockState state;
     // Told of every tune the clock queues, before it is queued (a log for the curious).
     std::function<void(std::string_view tune)> onTune;
-    // The system clock given to the graphics services, when it is watched for refusals.
-    WatchedSystemClock* systemClock = nullptr;
     // How long to wait for an event after a pass that drew a new second; passPauseMs when not
     // set (and always after a pass that found the same second).
     std::function<int()> pauseMs;

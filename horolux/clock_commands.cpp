@@ -2,6 +2,7 @@
 
 #include "horolux/chimes.h"
 #include "horolux/reminder.h"
+#include "platform/command_shell.h"
 
 namespace horolux {
 namespace {
@@ -53,7 +54,8 @@ void trapCommandKeys(Clock& clock) {
 void showHelp(Clock& clock) {
     setAllKeyTraps(clock, false);
     clock.graphics.setScreenMode(2);
-    clock.graphics.console().runCommand("type \\horolux.hlp");
+    // TYPE says on the screen when the help file cannot be read; the key returns either way.
+    static_cast<void>(platform::runCommand(clock.graphics.console(), "type \\horolux.hlp"));
     clock.graphics.console().waitKey();
     setAllKeyTraps(clock, true);
     restartClockScreen();
@@ -62,8 +64,7 @@ void showHelp(Clock& clock) {
 void runShellCommandScreen(Clock& clock, std::string_view command) {
     clock.graphics.setScreenMode(2);
     auto& console = clock.graphics.console();
-    console.runCommand(command);
-    if (clock.systemClock && clock.systemClock->takeRefusal()) {
+    if (platform::runCommand(console, command).result == platform::CommandResult::ClockRefused) {
         // The shell said why the clock was not set; leave it on the screen until read.
         console.printText("Press any key to return to the clock");
         console.waitKey();

@@ -1,6 +1,6 @@
 #include "horolux/face_shapes.h"
 
-#include "platform/console.h"
+#include "platform/numbers.h"
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include "horolux/music_log.h"
 #include "horolux/pass_pacing.h"
 #include "horolux/version.h"
-#include "horolux/watched_clock.h"
 #include "platform/data_files.h"
 #include "platform/graphics/sdl_backend.h"
 #include "platform/program_arguments.h"
@@ -25,10 +24,9 @@ constexpr platform::ProgramInfo info{
 
 int runClock() {
     auto backend = platform::graphics::makeWindowBackend("horolux");
-    platform::RealSystemClock realClock;
-    horolux::WatchedSystemClock clock(realClock);
+    platform::RealSystemClock clock;
     platform::graphics::GraphicsServices graphics(*backend, clock, platform::programFolder());
-    horolux::Clock desk{graphics, {}, nullptr, &clock, [] {
+    horolux::Clock desk{graphics, {}, nullptr, [] {
                             return horolux::msUntilNextSecond(std::chrono::system_clock::now());
                         }};
     if (const char* log = std::getenv("HOROLUX_MUSIC_LOG"); log && *log) {

@@ -1,7 +1,7 @@
 #pragma once
 // A log of the tunes the clock queues, for whoever wants to hear with their eyes: set
 // HOROLUX_MUSIC_LOG to a file and every tune is appended to it as "hh:mm:ss <tune>".
-#include "platform/console.h"
+#include "platform/system_clock.h"
 
 #include <filesystem>
 #include <functional>

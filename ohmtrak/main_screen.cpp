@@ -2,6 +2,7 @@
 
 #include "ohmtrak/texts.h"
 #include "ohmtrak/version.h"
+#include "platform/numbers.h"
 #include "shell/float_range.h"
 #include "shell/main_screen.h"
 #include "shell/number_entry.h"

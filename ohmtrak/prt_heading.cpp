@@ -1,6 +1,7 @@
 #include "ohmtrak/prt_heading.h"
 
 #include "ohmtrak/texts.h"
+#include "platform/numbers.h"
 #include "shell/echo_output.h"
 #include "shell/float_range.h"
 #include "shell/heading_band.h"
@@ -46,13 +47,13 @@ void writeTitleBlock(shell::Shell& shell, const PrtModel& model) {
 // On paper the first two lines start in column 1, the third in column 6.
 void printTitleBlock(shell::Shell& shell, const PrtModel& model) {
     platform::ConsoleServices& console = shell.console;
-    console.printerText(directionLine(shell));
-    console.printerNewLine();
-    console.printerText(thermometerLine(model));
-    console.printerNewLine();
-    console.printerTab(headingColumn);
-    console.printerText(scaleLine(shell));
-    console.printerNewLine();
+    console.printer().text(directionLine(shell));
+    console.printer().newLine();
+    console.printer().text(thermometerLine(model));
+    console.printer().newLine();
+    console.printer().tab(headingColumn);
+    console.printer().text(scaleLine(shell));
+    console.printer().newLine();
 }
 
 // One end of the range: the temperature in the selected scale and its resistance.

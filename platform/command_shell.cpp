@@ -1,7 +1,9 @@
 // The command shell's built-ins: TYPE, COPY ... PRN, TIME and DATE. Nothing is handed to a
 // system shell: these are the only commands the programs give.
-#include "platform/console.h"
+#include "platform/command_shell.h"
+
 #include "platform/data_files.h"
+#include "platform/interrupt.h"
 #include "platform/time_date_texts.h"
 
 #include <vector>
@@ -65,30 +67,32 @@ std::string expandTabs(std::string_view line, int column) {
 
 // A help page is one screen: of a file far larger (hundreds of megabytes) only what one screen
 // page can show is read.
-void typeFile(ConsoleServices& console, std::string_view name) {
+CommandOutcome typeFile(ConsoleServices& console, std::string_view name) {
     const auto lines = readDataFile(console, name, screenPageBytes);
-    if (!lines) return;
+    if (!lines) return {CommandResult::FileNotFound, {}};
     for (const std::string& line : *lines) {
         // Character by character, as a stream: a long line wraps where the row ends.
         for (char ch : expandTabs(line, 1)) console.printText(std::string_view(&ch, 1));
         console.newLine();
     }
+    return {};
 }
 
 // The copy is the shell's own business: a printer failure is reported here and ends the copy;
 // it never reaches the program's error handler.
-void copyToPrinter(ConsoleServices& console, std::string_view name) {
+CommandOutcome copyToPrinter(ConsoleServices& console, std::string_view name) {
     const auto lines = readDataFile(console, name);
-    if (!lines) return;
+    if (!lines) return {CommandResult::FileNotFound, {}};
     for (const std::string& line : *lines) {
         throwIfInterrupted();
-        if (console.printerPort().write(expandTabs(line, 1) + "\n") != 0) {
+        if (console.printer().port().write(expandTabs(line, 1) + "\n") != 0) {
             sayLine(console, "Write fault error writing device PRN");
             sayLine(console, "        0 file(s) copied");
-            return;
+            return {CommandResult::PrinterFault, {}};
         }
     }
     sayLine(console, "        1 file(s) copied");
+    return {};
 }
 
 bool isPrinterName(std::string_view name) {
@@ -99,61 +103,62 @@ bool isPrinterName(std::string_view name) {
 // Asks until the answer is empty (keep), valid (set) or refused (say why). An answer given on
 // the command line ("TIME 8:15") is taken first, without showing the current value.
 template <typename Parse, typename Set>
-void askAndSet(ConsoleServices& console, std::string_view prompt, std::string_view invalid,
-               std::string_view firstAnswer, Parse parse, Set set) {
+CommandOutcome askAndSet(ConsoleServices& console, std::string_view prompt,
+                         std::string_view invalid, std::string_view firstAnswer, Parse parse,
+                         Set set) {
     std::string answer(firstAnswer);
     bool asked = !answer.empty();
     for (;;) {
         if (!asked) answer = console.readLine(prompt, false, true);
         asked = false;
-        if (answer.find_first_not_of(' ') == std::string::npos) return;
+        if (answer.find_first_not_of(' ') == std::string::npos) return {};
         const auto value = parse(answer);
         if (!value) {
             sayLine(console, invalid);
             continue;
         }
-        const std::string refusal = set(*value);
-        if (!refusal.empty()) sayLine(console, refusal);
-        return;
+        const std::optional<std::string> refusal = set(*value);
+        if (!refusal) return {};
+        sayLine(console, *refusal);
+        return {CommandResult::ClockRefused, *refusal};
     }
 }
 
-void timeCommand(ConsoleServices& console, std::string_view answer) {
+CommandOutcome timeCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
     if (answer.empty()) {
         sayLine(console, std::string("Current time is ").append(timeText(clock.now())));
     }
-    askAndSet(console, "Enter new time: ", "Invalid time", answer, parseTimeAnswer,
-              [&clock](const TimeOfDay& t) { return clock.setTime(t.hour, t.minute, t.second); });
+    return askAndSet(
+        console, "Enter new time: ", "Invalid time", answer, parseTimeAnswer,
+        [&clock](const TimeOfDay& t) { return clock.setTime(t.hour, t.minute, t.second); });
 }
 
-void dateCommand(ConsoleServices& console, std::string_view answer) {
+CommandOutcome dateCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
     if (answer.empty()) {
         sayLine(console, std::string("Current date is ").append(dateText(clock.now())));
     }
-    askAndSet(console, "Enter new date (mm-dd-yy): ", "Invalid date", answer, parseDateAnswer,
-              [&clock](const CalendarDate& d) { return clock.setDate(d.year, d.month, d.day); });
+    return askAndSet(
+        console, "Enter new date (mm-dd-yy): ", "Invalid date", answer, parseDateAnswer,
+        [&clock](const CalendarDate& d) { return clock.setDate(d.year, d.month, d.day); });
 }
 
 } // namespace
 
-void ConsoleServices::runCommand(std::string_view line) {
+CommandOutcome runCommand(ConsoleServices& console, std::string_view line) {
     const std::vector<std::string> args = words(line);
-    if (args.empty()) return;
+    if (args.empty()) return {};
     const std::string verb = upper(args[0]);
     const std::string rest = args.size() > 1 ? args[1] : "";
-    if (verb == "TYPE" && args.size() == 2) {
-        typeFile(*this, args[1]);
-    } else if (verb == "COPY" && args.size() == 3 && isPrinterName(args[2])) {
-        copyToPrinter(*this, args[1]);
-    } else if (verb == "TIME" && args.size() <= 2) {
-        timeCommand(*this, rest);
-    } else if (verb == "DATE" && args.size() <= 2) {
-        dateCommand(*this, rest);
-    } else {
-        sayLine(*this, "Bad command or file name");
+    if (verb == "TYPE" && args.size() == 2) return typeFile(console, args[1]);
+    if (verb == "COPY" && args.size() == 3 && isPrinterName(args[2])) {
+        return copyToPrinter(console, args[1]);
     }
+    if (verb == "TIME" && args.size() <= 2) return timeCommand(console, rest);
+    if (verb == "DATE" && args.size() <= 2) return dateCommand(console, rest);
+    sayLine(console, "Bad command or file name");
+    return {CommandResult::BadCommand, {}};
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
-// The text screen and the keys of ConsoleServices.
+// The text screen, the keys and the error handler of ConsoleServices.
 #include "platform/console.h"
+
+#include "platform/interrupt.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,8 +31,8 @@ constexpr int pollingWaitMs = 10;
 ConsoleServices::ConsoleServices(TextSurface& surface, ConsoleBackend& backend,
                                  PrinterPort& printer, SystemClock& clock,
                                  std::filesystem::path dataFolder)
-    : surface_(surface), backend_(backend), printer_(printer), clock_(clock),
-      dataFolder_(std::move(dataFolder)) {}
+    : surface_(surface), backend_(backend), clock_(clock), dataFolder_(std::move(dataFolder)),
+      printer_(printer, [this](int error) { raiseError(error); }) {}
 
 Cell ConsoleServices::blankCell() const {
     return Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
@@ -186,6 +189,16 @@ std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark
     }
     if (newLineAfter) newLine();
     return line;
+}
+
+void ConsoleServices::registerErrorHandler(ErrorHandler handler) {
+    handler_ = std::move(handler);
+}
+
+void ConsoleServices::raiseError(int number) {
+    lastError_ = number;
+    if (!handler_) throw ProgramExit{1};
+    handler_(*this, number);
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
 // Number texts: numberToText, formatNumber, textToNumber, readField.
-#include "platform/console.h"
+#include "platform/numbers.h"
 
 #include <cfloat>
 #include <charconv>

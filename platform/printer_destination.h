@@ -1,6 +1,6 @@
 #pragma once
 // The printer port on this system: a file, a device or a command that the print-out goes to.
-#include "platform/console.h"
+#include "platform/printer.h"
 
 #include <memory>
 #include <string>

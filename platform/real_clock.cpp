@@ -16,8 +16,8 @@ std::tm localNow() {
     return local;
 }
 
-// Sets the clock to the local time that `change` makes of the present one.
-std::string setLocal(const std::function<void(std::tm&)>& change) {
+// Sets the clock to the local time that `change` makes of the present one; nothing, or why not.
+std::optional<std::string> setLocal(const std::function<void(std::tm&)>& change) {
     std::tm local = localNow();
     change(local);
     local.tm_isdst = -1;
@@ -27,7 +27,7 @@ std::string setLocal(const std::function<void(std::tm&)>& change) {
     }
     const timespec value{seconds, 0};
     if (clock_settime(CLOCK_REALTIME, &value) != 0) return clockRefusal(errno);
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -44,7 +44,7 @@ ClockTime RealSystemClock::now() const {
     return ClockTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
-std::string RealSystemClock::setTime(int hour, int minute, int second) {
+std::optional<std::string> RealSystemClock::setTime(int hour, int minute, int second) {
     return setLocal([&](std::tm& t) {
         t.tm_hour = hour;
         t.tm_min = minute;
@@ -52,7 +52,7 @@ std::string RealSystemClock::setTime(int hour, int minute, int second) {
     });
 }
 
-std::string RealSystemClock::setDate(int year, int month, int day) {
+std::optional<std::string> RealSystemClock::setDate(int year, int month, int day) {
     return setLocal([&](std::tm& t) {
         t.tm_year = year - 1900;
         t.tm_mon = month - 1;

@@ -1,14 +1,14 @@
 #pragma once
 // The operating system's clock, in local time. Setting it needs administrator rights.
-#include "platform/console.h"
+#include "platform/system_clock.h"
 
 namespace platform {
 
 class RealSystemClock : public SystemClock {
   public:
     ClockTime now() const override;
-    std::string setTime(int hour, int minute, int second) override;
-    std::string setDate(int year, int month, int day) override;
+    std::optional<std::string> setTime(int hour, int minute, int second) override;
+    std::optional<std::string> setDate(int year, int month, int day) override;
 };
 
 // The sentence for a failed clock_settime with this errno value.

@@ -1,6 +1,6 @@
 #pragma once
 // An in-memory text screen: what the terminal back end shows and what tests read.
-#include "platform/console.h"
+#include "platform/text_screen.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the TIME and DATE commands: the current values as shown, and the answers the
 // user may type.
-#include "platform/console.h"
+#include "platform/system_clock.h"
 
 #include <optional>
 #include <string>

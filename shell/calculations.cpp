@@ -1,6 +1,7 @@
 // Manual and automatic block calculations: headings, entry, and one program call per value.
 #include "shell/calculations.h"
 
+#include "platform/numbers.h"
 #include "shell/main_screen.h"
 #include "shell/menu_items.h"
 #include "shell/number_entry.h"
@@ -45,20 +46,20 @@ void showColumnHeadings(Shell& shell, TableKind kind) {
     console.newLine();
     if (!shell.hardCopyOn()) return;
     const CalculatorProfile& p = shell.profile;
-    console.printerNewLine();
-    if (kind == TableKind::Block) console.printerNewLine();
-    console.printerTab(p.paperInputColumn);
-    console.printerText(inputName(shell));
-    console.printerTab(p.paperResultColumn);
-    console.printerText(outputName(shell));
-    console.printerNewLine();
+    console.printer().newLine();
+    if (kind == TableKind::Block) console.printer().newLine();
+    console.printer().tab(p.paperInputColumn);
+    console.printer().text(inputName(shell));
+    console.printer().tab(p.paperResultColumn);
+    console.printer().text(outputName(shell));
+    console.printer().newLine();
     const auto& columns =
         kind == TableKind::Block ? p.blockUnderlineColumns : p.manualUnderlineColumns;
-    console.printerTab(columns.first);
-    console.printerText(underline);
-    console.printerTab(columns.second);
-    console.printerText(underline);
-    console.printerNewLine();
+    console.printer().tab(columns.first);
+    console.printer().text(underline);
+    console.printer().tab(columns.second);
+    console.printer().text(underline);
+    console.printer().newLine();
 }
 
 double readParameter(Shell& shell, const char* prompt) {

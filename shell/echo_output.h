@@ -7,7 +7,7 @@
 namespace shell {
 
 void echoText(Shell& shell, std::string_view text);
-void echoNumber(Shell& shell, double value); // printNumber / printerNumber
+void echoNumber(Shell& shell, double value); // printNumber / printer().number
 void echoNewLine(Shell& shell);
 void echoTab(Shell& shell, int screenColumn, int paperColumn);
 // The two fields of a result line: screen columns 20 and 50, paper columns from the profile.

@@ -1,6 +1,8 @@
 // The help viewer: pages typed onto the screen by the command shell, a three-row help bar.
 #include "shell/help_viewer.h"
 
+#include "platform/command_shell.h"
+#include "platform/numbers.h"
 #include "shell/main_screen.h"
 #include "shell/menu_items.h"
 #include "shell/screen_field.h"
@@ -20,7 +22,9 @@ void barRow(platform::ConsoleServices& console, int row, const std::string& text
 void showPage(Shell& shell, int page) {
     platform::ConsoleServices& console = shell.console;
     console.clearScreen();
-    console.runCommand("type " + shell.profile.helpFilePrefix + std::to_string(page) + ".hlp");
+    // A page that cannot be read says so on the screen; the bars and keys stay the same.
+    static_cast<void>(platform::runCommand(console, "type " + shell.profile.helpFilePrefix +
+                                                        std::to_string(page) + ".hlp"));
     console.setColour(0, 10);
     console.showCursor(false);
     barRow(console, 23, " * Page" + platform::numberToText(page) + " *");
@@ -31,8 +35,11 @@ void showPage(Shell& shell, int page) {
 
 // The page after a key, or -1 for Esc.
 int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
-    if (key == keys::F10)
-        shell.console.runCommand("copy " + shell.profile.printableHelpFile + " prn");
+    if (key == keys::F10) {
+        // The copy reports its own outcome on the screen ("1 file(s) copied" or the fault).
+        static_cast<void>(platform::runCommand(shell.console,
+                                               "copy " + shell.profile.printableHelpFile + " prn"));
+    }
     if (key == keys::Space) ++page;
     if (key == keys::Return) page = 0;
     if (key == keys::Esc) return -1;

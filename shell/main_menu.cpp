@@ -1,6 +1,7 @@
 // The menu loop: key to option, the highlight, and the dispatch table of the eight options.
 #include "shell/main_menu.h"
 
+#include "platform/numbers.h"
 #include "shell/calculations.h"
 #include "shell/help_viewer.h"
 #include "shell/main_screen.h"

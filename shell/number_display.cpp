@@ -1,4 +1,5 @@
 #include "shell/number_display.h"
+#include "platform/numbers.h"
 
 #include <array>
 #include <cmath>
@@ -61,7 +62,7 @@ void echoField(Shell& shell, std::initializer_list<std::string_view> pieces) {
         shell.console.printText(piece);
         field += piece;
     }
-    if (shell.hardCopyOn()) shell.console.printerText(field);
+    if (shell.hardCopyOn()) shell.console.printer().text(field);
 }
 
 } // namespace

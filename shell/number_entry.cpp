@@ -1,4 +1,5 @@
 #include "shell/number_entry.h"
+#include "platform/numbers.h"
 
 #include <array>
 #include <cctype>
@@ -94,7 +95,7 @@ void printInvalidInput(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
     console.setColour(16, 15);
     console.printText(invalidInputText);
-    if (shell.hardCopyOn()) console.printerLine(invalidInputText);
+    if (shell.hardCopyOn()) console.printer().line(invalidInputText);
     console.setColour(7, 0);
     console.newLine();
 }

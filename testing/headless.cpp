@@ -47,22 +47,22 @@ void MemoryPrinter::failNext(int count, int errorNumber) {
     failError_ = errorNumber;
 }
 
-std::string FakeClock::setTime(int hour, int minute, int second) {
-    if (!refusal_.empty()) return refusal_;
+std::optional<std::string> FakeClock::setTime(int hour, int minute, int second) {
+    if (refusal_) return refusal_;
     time_.hour = hour;
     time_.minute = minute;
     time_.second = second;
     ++sets_;
-    return {};
+    return std::nullopt;
 }
 
-std::string FakeClock::setDate(int year, int month, int day) {
-    if (!refusal_.empty()) return refusal_;
+std::optional<std::string> FakeClock::setDate(int year, int month, int day) {
+    if (refusal_) return refusal_;
     time_.year = year;
     time_.month = month;
     time_.day = day;
     ++sets_;
-    return {};
+    return std::nullopt;
 }
 
 HeadlessConsole::HeadlessConsole(std::filesystem::path dataFolder, int rows, int columns)

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,15 +56,15 @@ class MemoryPrinter : public PrinterPort {
 class FakeClock : public SystemClock {
   public:
     ClockTime now() const override { return time_; }
-    std::string setTime(int hour, int minute, int second) override;
-    std::string setDate(int year, int month, int day) override;
+    std::optional<std::string> setTime(int hour, int minute, int second) override;
+    std::optional<std::string> setDate(int year, int month, int day) override;
     void set(ClockTime t) { time_ = t; }
     void refuse(std::string why) { refusal_ = std::move(why); } // later sets fail with this
     int setCount() const { return sets_; }
 
   private:
     ClockTime time_{2026, 12, 22, 11, 59, 35};
-    std::string refusal_;
+    std::optional<std::string> refusal_;
     int sets_ = 0;
 };
 

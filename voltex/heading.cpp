@@ -28,13 +28,13 @@ std::string scaleLine(const shell::Shell& shell) {
 
 void printerLines(const Voltex& voltex, shell::Shell& shell, const std::string& title) {
     platform::ConsoleServices& console = shell.console;
-    console.printerText(title);
-    console.printerNewLine();
-    console.printerTab(6);
-    console.printerText(voltex.current().alloys);
-    console.printerNewLine();
-    console.printerTab(6);
-    console.printerText(standardHeadingText(voltex) + scaleLine(shell));
+    console.printer().text(title);
+    console.printer().newLine();
+    console.printer().tab(6);
+    console.printer().text(voltex.current().alloys);
+    console.printer().newLine();
+    console.printer().tab(6);
+    console.printer().text(standardHeadingText(voltex) + scaleLine(shell));
 }
 
 // A limit in the selected scale with its EMF in brackets.

@@ -1,5 +1,6 @@
 // Option 8's C key: the temperature of the reference (cold) junction, typed in the selected
 // scale on row 24 under a prompt on row 23 that gives the type's range and the value now set.
+#include "platform/numbers.h"
 #include "shell/float_range.h"
 #include "shell/number_display.h"
 #include "shell/number_entry.h"

@@ -1,4 +1,5 @@
 // Option 8 and the type lines of the main screen's panel.
+#include "platform/numbers.h"
 #include "shell/services.h"
 #include "voltex/screens.h"
 

@@ -1,6 +1,6 @@
 #include "voltex/voltex.h"
 
-#include "platform/console.h"
+#include "platform/numbers.h"
 
 namespace voltex {
 

@@ -11,7 +11,7 @@ struct BenchClock {
     platform::graphics::HeadlessGraphics backend;
     platform::graphics::FollowingClock time{backend.clock(), {2026, 12, 22, 10, 8, 29}};
     platform::graphics::GraphicsServices graphics{backend, time, "."};
-    horolux::Clock clock{graphics, {}, nullptr, nullptr, nullptr};
+    horolux::Clock clock{graphics, {}, nullptr, nullptr};
 
     BenchClock() {
         horolux::setUpClock(clock);

@@ -1,8 +1,8 @@
 #pragma once
 // The text grid of a graphics mode: 25 rows of 8 x 8 cells drawn into the framebuffer.
-#include "platform/console.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics.h"
+#include "platform/text_screen.h"
 
 namespace platform::graphics {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How a cell's PC colours are shown on a terminal.
-#include "platform/console.h"
+#include "platform/text_screen.h"
 
 namespace platform::terminal {
 

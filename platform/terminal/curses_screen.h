@@ -1,7 +1,7 @@
 #pragma once
 // The curses session: start, colours and glyphs of cells, cursor, refresh, end.
-#include "platform/console.h"
 #include "platform/terminal/resize_watch.h"
+#include "platform/text_screen.h"
 
 #include <map>
 #include <string_view>

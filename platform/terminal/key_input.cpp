@@ -1,6 +1,6 @@
 #include "platform/terminal/key_input.h"
 
-#include "platform/console.h"
+#include "platform/interrupt.h"
 #include "platform/terminal/wake_pipe.h"
 
 #include <algorithm>

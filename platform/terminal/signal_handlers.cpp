@@ -1,6 +1,6 @@
 #include "platform/terminal/signal_handlers.h"
 
-#include "platform/console.h"
+#include "platform/interrupt.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/wake_pipe.h"
 

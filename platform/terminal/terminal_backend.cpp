@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_backend.h"
 
+#include "platform/interrupt.h"
 #include "platform/terminal/deadline.h"
 #include "platform/terminal/size_notice.h"
 

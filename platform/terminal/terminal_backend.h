@@ -2,10 +2,10 @@
 // The terminal back end: shows a ScreenGrid on the terminal through ncursesw and reads keys.
 // The 80 x 25 screen sits at the top left of a larger terminal; a smaller one shows a notice
 // until it is made large enough, then everything is drawn again.
-#include "platform/console.h"
 #include "platform/screen_grid.h"
 #include "platform/terminal/curses_screen.h"
 #include "platform/terminal/key_input.h"
+#include "platform/text_screen.h"
 
 #include <vector>
 

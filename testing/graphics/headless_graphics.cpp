@@ -72,20 +72,20 @@ ClockTime FollowingClock::now() const {
     return fromSeconds(startSeconds_ + static_cast<long long>(elapsed));
 }
 
-std::string FollowingClock::setTime(int hour, int minute, int second) {
+std::optional<std::string> FollowingClock::setTime(int hour, int minute, int second) {
     ClockTime t = now();
     t.hour = hour, t.minute = minute, t.second = second;
     startSeconds_ = toSeconds(t);
     origin_ = monotonic_.now();
-    return {};
+    return std::nullopt;
 }
 
-std::string FollowingClock::setDate(int year, int month, int day) {
+std::optional<std::string> FollowingClock::setDate(int year, int month, int day) {
     ClockTime t = now();
     t.year = year, t.month = month, t.day = day;
     startSeconds_ = toSeconds(t);
     origin_ = monotonic_.now();
-    return {};
+    return std::nullopt;
 }
 
 } // namespace platform::graphics

@@ -4,20 +4,21 @@
 #include "testing/headless.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace horolux::testing {
 
-std::string RefusableClock::setTime(int hour, int minute, int second) {
-    return refusal.empty() ? inner_.setTime(hour, minute, second) : refusal;
+std::optional<std::string> RefusableClock::setTime(int hour, int minute, int second) {
+    return refusal ? refusal : inner_.setTime(hour, minute, second);
 }
 
-std::string RefusableClock::setDate(int year, int month, int day) {
-    return refusal.empty() ? inner_.setDate(year, month, day) : refusal;
+std::optional<std::string> RefusableClock::setDate(int year, int month, int day) {
+    return refusal ? refusal : inner_.setDate(year, month, day);
 }
 
 ClockRig::ClockRig(platform::ClockTime start)
-    : time(backend.clock(), start), graphics(backend, watchedClock, HOROLUX_HELP_FOLDER),
-      clock{graphics, {}, nullptr, &watchedClock, nullptr},
+    : time(backend.clock(), start),
+      graphics(backend, systemClock, HOROLUX_HELP_FOLDER), clock{graphics, {}, nullptr, nullptr},
       font_(platform::graphics::loadCodePage437Font()) {
     clock.onTune = [this](std::string_view tune) {
         tunes.push_back({timeTextOf(time.now()), std::string(tune)});
@@ -46,8 +47,10 @@ void ClockRig::applyClockChanges() {
     const double t = now();
     std::erase_if(clockChanges_, [&](const ClockChange& change) {
         if (change.at > t) return false;
-        time.setDate(change.time.year, change.time.month, change.time.day);
-        time.setTime(change.time.hour, change.time.minute, change.time.second);
+        if (time.setDate(change.time.year, change.time.month, change.time.day) ||
+            time.setTime(change.time.hour, change.time.minute, change.time.second)) {
+            throw std::logic_error("the following clock refused to be set");
+        }
         return true;
     });
 }

@@ -8,6 +8,7 @@
 #include "testing/horolux/time_at.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,9 @@ class RefusableClock : public platform::SystemClock {
   public:
     explicit RefusableClock(platform::SystemClock& inner) : inner_(inner) {}
     platform::ClockTime now() const override { return inner_.now(); }
-    std::string setTime(int hour, int minute, int second) override;
-    std::string setDate(int year, int month, int day) override;
-    std::string refusal; // when not empty, every set is refused with it
+    std::optional<std::string> setTime(int hour, int minute, int second) override;
+    std::optional<std::string> setDate(int year, int month, int day) override;
+    std::optional<std::string> refusal; // when set, every set is refused with it
 
   private:
     platform::SystemClock& inner_;
@@ -68,7 +69,6 @@ struct ClockRig {
     platform::graphics::HeadlessGraphics backend;
     platform::graphics::FollowingClock time;
     RefusableClock systemClock{time};
-    WatchedSystemClock watchedClock{systemClock};
     platform::graphics::GraphicsServices graphics;
     Clock clock;
     std::vector<QueuedTune> tunes;

@@ -1,7 +1,7 @@
 // parseEngineeringNumber for both calculators' suffix sets: the number of the text times the
 // factor of the first suffix letter anywhere in it ("E" is a suffix only where exa is on).
 #include "fuzz_check.h"
-#include "platform/console.h"
+#include "platform/numbers.h"
 #include "shell/number_entry.h"
 
 #include <cmath>

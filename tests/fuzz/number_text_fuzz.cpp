@@ -2,7 +2,7 @@
 // numberToText reads back as the same value to 15 digits, and formatNumber fills its pattern
 // with the value rounded to the pattern's places.
 #include "fuzz_check.h"
-#include "platform/console.h"
+#include "platform/numbers.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,6 +2,7 @@
 // character by character, and the file's lines (tabs expanded) end up on the screen exactly,
 // wrapped at column 80 and scrolled as the console scrolls.
 #include "fuzz_check.h"
+#include "platform/command_shell.h"
 #include "platform/cp437.h"
 #include "platform/data_files.h"
 #include "testing/headless.h"
@@ -123,7 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkDecoding(bytes);
     std::ofstream(scratchFolder() / "page.txt", std::ios::binary | std::ios::trunc) << bytes;
     platform::HeadlessConsole h(scratchFolder());
-    h.console.runCommand("TYPE page.txt");
+    fuzz::require(platform::runCommand(h.console, "TYPE page.txt").result ==
+                      platform::CommandResult::Done,
+                  "TYPE finds the page just written");
     // UTF-8 text is shown decoded, without a byte order mark; other bytes as they are.
     const auto [decoded, valid] = referenceDecode(bytes);
     const bool byteOrderMark = valid && bytes.starts_with("\xEF\xBB\xBF");

@@ -1,3 +1,4 @@
+#include "platform/command_shell.h"
 #include "platform/data_files.h"
 #include "platform/time_date_texts.h"
 #include "test_support.h"
@@ -33,7 +34,7 @@ class DataFolder : public support::ScratchFolder {
 TEST_F(DataFolder, TypeShowsUtf8AsCodePage437Cells) {
     write("vtx0.hlp", "Temperature \u00B0C, \u00B5V, 100 \u03A9\r\n\u250C\u2500\u2510\n");
     HeadlessConsole h(data());
-    h.console.runCommand("type vtx0.hlp");
+    EXPECT_EQ(runCommand(h.console, "type vtx0.hlp").result, CommandResult::Done);
     EXPECT_EQ(trimmed(h, 1), "Temperature \xF8"
                              "C, \xE6V, 100 \xEA");
     EXPECT_EQ(trimmed(h, 2), "\xDA\xC4\xBF");
@@ -45,7 +46,7 @@ TEST_F(DataFolder, TypeSkipsAByteOrderMark) {
     write("bom.hlp", "\xEF\xBB\xBF"
                      "\u00B5A\n");
     HeadlessConsole h(data());
-    h.console.runCommand("type bom.hlp");
+    EXPECT_EQ(runCommand(h.console, "type bom.hlp").result, CommandResult::Done);
     EXPECT_EQ(trimmed(h, 1), "\xE6"
                              "A");
 }
@@ -54,7 +55,7 @@ TEST_F(DataFolder, TypeTakesOtherBytesAsCodePage437) {
     write("page.hlp", "25 \xF8"
                       "C \xB3 \xE6V\n");
     HeadlessConsole h(data());
-    h.console.runCommand("TYPE page.hlp");
+    EXPECT_EQ(runCommand(h.console, "TYPE page.hlp").result, CommandResult::Done);
     EXPECT_EQ(trimmed(h, 1), "25 \xF8"
                              "C \xB3 \xE6V");
 }
@@ -65,7 +66,7 @@ TEST_F(DataFolder, TypeExpandsTabsWrapsAndScrolls) {
     write("long.hlp", text);
     HeadlessConsole h(data());
     h.console.moveCursor(5, 1);
-    h.console.runCommand("type long.hlp");
+    EXPECT_EQ(runCommand(h.console, "type long.hlp").result, CommandResult::Done);
     // 30 lines on screen rows 5.. need 31 rows (one wraps) plus the final line end: the
     // screen has scrolled, and the last line sits on row 24 with the cursor below it.
     EXPECT_EQ(trimmed(h, 24), "line 30");
@@ -73,7 +74,7 @@ TEST_F(DataFolder, TypeExpandsTabsWrapsAndScrolls) {
     EXPECT_EQ(h.console.cursorRow(), 25);
     write("short.hlp", "a\tb\t\tc\n" + std::string(85, 'w') + "\nline 3\n");
     HeadlessConsole top(data());
-    top.console.runCommand("type short.hlp");
+    EXPECT_EQ(runCommand(top.console, "type short.hlp").result, CommandResult::Done);
     EXPECT_EQ(trimmed(top, 1), "a       b               c");
     EXPECT_EQ(trimmed(top, 2), std::string(80, 'w'));
     EXPECT_EQ(trimmed(top, 3), "wwwww");
@@ -128,7 +129,7 @@ TEST_F(DataFolder, TypeFindsRootNamesAndAnyCase) {
     write("HOROLUX.HLP", "clock help\n");
     for (const char* command : {"type \\horolux.hlp", "TYPE horolux.hlp", "Type /HOROLUX.hlp"}) {
         HeadlessConsole h(data());
-        h.console.runCommand(command);
+        EXPECT_EQ(runCommand(h.console, command).result, CommandResult::Done);
         EXPECT_EQ(trimmed(h, 1), "clock help") << command;
     }
 }
@@ -140,7 +141,7 @@ TEST_F(DataFolder, TypeRefusesMissingFilesAndPathsOutsideTheFolder) {
          {"type missing.hlp", "type ..\\outside.txt", "type ../outside.txt", "type ..",
           "type sub\\inner.txt", "type sub", "type C:outside.txt", "type \\\\outside.txt"}) {
         HeadlessConsole h(data());
-        h.console.runCommand(command);
+        EXPECT_EQ(runCommand(h.console, command).result, CommandResult::FileNotFound);
         EXPECT_EQ(trimmed(h, 1), "File not found") << command;
         EXPECT_EQ(h.console.cursorRow(), 2) << command;
     }
@@ -149,7 +150,7 @@ TEST_F(DataFolder, TypeRefusesMissingFilesAndPathsOutsideTheFolder) {
 TEST_F(DataFolder, CopySendsTheFileToThePrinter) {
     write("voltex.txt", "Help \u00B0C\r\n\tindented\n\nlast");
     HeadlessConsole h(data());
-    h.console.runCommand("copy voltex.txt prn");
+    EXPECT_EQ(runCommand(h.console, "copy voltex.txt prn").result, CommandResult::Done);
     EXPECT_EQ(h.printer.text(), "Help \xF8"
                                 "C\n        indented\n\nlast\n");
     EXPECT_EQ(trimmed(h, 1), "        1 file(s) copied");
@@ -158,7 +159,7 @@ TEST_F(DataFolder, CopySendsTheFileToThePrinter) {
 
 TEST_F(DataFolder, CopyOfAMissingFilePrintsNothing) {
     HeadlessConsole h(data());
-    h.console.runCommand("COPY ohmtrak.txt PRN");
+    EXPECT_EQ(runCommand(h.console, "COPY ohmtrak.txt PRN").result, CommandResult::FileNotFound);
     EXPECT_EQ(trimmed(h, 1), "File not found");
     EXPECT_EQ(h.printer.text(), "");
 }
@@ -168,10 +169,10 @@ TEST_F(DataFolder, CopyReportsAPrinterFailureItselfAndStops) {
     HeadlessConsole h(data());
     int handled = 0;
     h.console.registerErrorHandler([&](ConsoleServices&, int) { ++handled; });
-    h.console.runCommand("copy voltex.txt prn");
+    EXPECT_EQ(runCommand(h.console, "copy voltex.txt prn").result, CommandResult::Done);
     h.printer.failNext(1, 27);
     h.console.moveCursor(5, 1);
-    h.console.runCommand("copy voltex.txt prn");
+    EXPECT_EQ(runCommand(h.console, "copy voltex.txt prn").result, CommandResult::PrinterFault);
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(h.printer.text(), "one\ntwo\nthree\n");
     EXPECT_EQ(trimmed(h, 5), "Write fault error writing device PRN");
@@ -182,7 +183,7 @@ TEST_F(DataFolder, CopyReportsAPrinterFailureItselfAndStops) {
 TEST(CommandShell, UnknownCommands) {
     for (const char* command : {"dir", "copy a.txt b.txt", "type", "del x", "cls now"}) {
         HeadlessConsole h;
-        h.console.runCommand(command);
+        EXPECT_EQ(runCommand(h.console, command).result, CommandResult::BadCommand);
         EXPECT_EQ(trimmed(h, 1), "Bad command or file name") << command;
         EXPECT_EQ(h.console.cursorRow(), 2) << command;
     }
@@ -191,7 +192,7 @@ TEST(CommandShell, UnknownCommands) {
 TEST(CommandShell, TimeKeptOnAnEmptyAnswer) {
     HeadlessConsole h;
     h.keys.typeLine("");
-    h.console.runCommand("TIME");
+    EXPECT_EQ(runCommand(h.console, "TIME").result, CommandResult::Done);
     EXPECT_EQ(trimmed(h, 1), "Current time is 11:59:35.00");
     EXPECT_EQ(trimmed(h, 2), "Enter new time:");
     EXPECT_EQ(h.clock.setCount(), 0);
@@ -202,7 +203,7 @@ TEST(CommandShell, TimeSetAfterAnInvalidAnswer) {
     HeadlessConsole h;
     h.keys.typeLine("25:00");
     h.keys.typeLine("7.05.09");
-    h.console.runCommand("time");
+    EXPECT_EQ(runCommand(h.console, "time").result, CommandResult::Done);
     EXPECT_EQ(trimmed(h, 2), "Enter new time: 25:00");
     EXPECT_EQ(trimmed(h, 3), "Invalid time");
     EXPECT_EQ(trimmed(h, 4), "Enter new time: 7.05.09");
@@ -216,12 +217,13 @@ TEST(CommandShell, TimeSetAfterAnInvalidAnswer) {
 
 TEST(CommandShell, AnAnswerOnTheCommandLineIsTakenFirst) {
     HeadlessConsole h;
-    h.console.runCommand("TIME 8:15");
+    EXPECT_EQ(runCommand(h.console, "TIME 8:15").result, CommandResult::Done);
     EXPECT_EQ(h.clock.now().hour, 8);
     EXPECT_EQ(h.clock.now().minute, 15);
     EXPECT_EQ(trimmed(h, 1), "");
     h.keys.typeLine("");
-    h.console.runCommand("date 31-12-2026"); // no 31st month: asked again
+    EXPECT_EQ(runCommand(h.console, "date 31-12-2026").result,
+              CommandResult::Done); // no 31st month: asked again
     EXPECT_EQ(trimmed(h, 1), "Invalid date");
     EXPECT_EQ(trimmed(h, 2), "Enter new date (mm-dd-yy):");
     EXPECT_EQ(h.clock.setCount(), 1);
@@ -231,7 +233,9 @@ TEST(CommandShell, RefusalIsShownOnItsOwnLine) {
     HeadlessConsole h;
     h.clock.refuse("Not permitted.");
     h.keys.typeLine("12:00");
-    h.console.runCommand("TIME");
+    const CommandOutcome outcome = runCommand(h.console, "TIME");
+    EXPECT_EQ(outcome.result, CommandResult::ClockRefused);
+    EXPECT_EQ(outcome.reason, "Not permitted.");
     EXPECT_EQ(trimmed(h, 3), "Not permitted.");
     EXPECT_EQ(h.clock.now().hour, 11);
     EXPECT_EQ(h.console.cursorRow(), 4);
@@ -240,7 +244,7 @@ TEST(CommandShell, RefusalIsShownOnItsOwnLine) {
 TEST(CommandShell, DateShownKeptAndSet) {
     HeadlessConsole h;
     h.keys.typeLine("");
-    h.console.runCommand("DATE");
+    EXPECT_EQ(runCommand(h.console, "DATE").result, CommandResult::Done);
     EXPECT_EQ(trimmed(h, 1), "Current date is Tue 12-22-2026");
     EXPECT_EQ(trimmed(h, 2), "Enter new date (mm-dd-yy):");
     EXPECT_EQ(h.clock.setCount(), 0);
@@ -248,7 +252,7 @@ TEST(CommandShell, DateShownKeptAndSet) {
     HeadlessConsole s;
     s.keys.typeLine("02-29-27");
     s.keys.typeLine("2/29/28");
-    s.console.runCommand("date");
+    EXPECT_EQ(runCommand(s.console, "date").result, CommandResult::Done);
     EXPECT_EQ(trimmed(s, 3), "Invalid date");
     EXPECT_EQ(s.clock.setCount(), 1);
     EXPECT_EQ(s.clock.now().year, 2028);
@@ -260,9 +264,9 @@ TEST(CommandShell, DateShownKeptAndSet) {
 TEST(CommandShell, ANewDateShowsItsWeekday) {
     HeadlessConsole h;
     h.keys.typeLine("01.01.2027");
-    h.console.runCommand("DATE");
+    EXPECT_EQ(runCommand(h.console, "DATE").result, CommandResult::Done);
     h.keys.typeLine("");
-    h.console.runCommand("DATE");
+    EXPECT_EQ(runCommand(h.console, "DATE").result, CommandResult::Done);
     EXPECT_EQ(trimmed(h, 3), "Current date is Fri 01-01-2027");
 }
 

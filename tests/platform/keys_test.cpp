@@ -1,3 +1,4 @@
+#include "platform/interrupt.h"
 #include "test_support.h"
 #include "testing/headless.h"
 
@@ -273,7 +274,7 @@ TEST(Signals, ASignalEndsAKeyWait) {
     EXPECT_TRUE(interruptPending());
     EXPECT_THROW(console.printText("x"), ProgramExit);
     EXPECT_EQ(grid.at(1, 1).ch, ' ');
-    EXPECT_THROW(console.printerText("x"), ProgramExit);
+    EXPECT_THROW(console.printer().text("x"), ProgramExit);
     EXPECT_EQ(printer.text(), "");
     EXPECT_THROW(console.readKey(), ProgramExit);
     clearInterrupt();

@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "platform/numbers.h"
 
 #include "seeded_random.h"
 

@@ -7,26 +7,26 @@ namespace {
 
 TEST(PrinterCalls, PiecesAndColumn) {
     HeadlessConsole h;
-    h.console.printerText("Type K");
-    EXPECT_EQ(h.console.printerColumn(), 7);
-    h.console.printerTab(20);
-    h.console.printerNumber(-1.5);
-    h.console.printerTab(10); // past column 10: a line end, then spaces
-    h.console.printerText("x");
-    h.console.printerTab(11); // already there: nothing
-    h.console.printerNewLine();
-    h.console.printerLine("end");
+    h.console.printer().text("Type K");
+    EXPECT_EQ(h.console.printer().column(), 7);
+    h.console.printer().tab(20);
+    h.console.printer().number(-1.5);
+    h.console.printer().tab(10); // past column 10: a line end, then spaces
+    h.console.printer().text("x");
+    h.console.printer().tab(11); // already there: nothing
+    h.console.printer().newLine();
+    h.console.printer().line("end");
     const std::vector<std::string> expected = {
         "Type K", std::string(13, ' '), "-1.5 ", std::string("\n").append(9, ' '), "x", "\n",
         "end\n"};
     EXPECT_EQ(h.printer.pieces(), expected);
-    EXPECT_EQ(h.console.printerColumn(), 1);
+    EXPECT_EQ(h.console.printer().column(), 1);
 }
 
 TEST(PrinterCalls, ColumnAfterATextWithALineEnd) {
     HeadlessConsole h;
-    h.console.printerText("abc\nde");
-    EXPECT_EQ(h.console.printerColumn(), 3);
+    h.console.printer().text("abc\nde");
+    EXPECT_EQ(h.console.printer().column(), 3);
 }
 
 TEST(ErrorHandler, RetryCompletesThePiece) {
@@ -36,13 +36,13 @@ TEST(ErrorHandler, RetryCompletesThePiece) {
         seen.push_back(error);
         EXPECT_EQ(c.lastError(), error);
     });
-    h.console.printerText("one ");
+    h.console.printer().text("one ");
     h.printer.failNext(2, 27);
-    h.console.printerText("two ");
-    h.console.printerNewLine();
+    h.console.printer().text("two ");
+    h.console.printer().newLine();
     EXPECT_EQ(seen, (std::vector<int>{27, 27}));
     EXPECT_EQ(h.printer.text(), "one two \n");
-    EXPECT_EQ(h.console.printerColumn(), 1);
+    EXPECT_EQ(h.console.printer().column(), 1);
 }
 
 struct BackToMenu {};
@@ -54,12 +54,12 @@ TEST(ErrorHandler, AThrowingHandlerUnwindsAndLeavesTheColumn) {
         ++calls;
         throw BackToMenu{};
     });
-    h.console.printerText("ab");
+    h.console.printer().text("ab");
     h.printer.failNext(1, 68);
-    EXPECT_THROW(h.console.printerText("cd"), BackToMenu);
+    EXPECT_THROW(h.console.printer().text("cd"), BackToMenu);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(h.console.lastError(), 68);
-    EXPECT_EQ(h.console.printerColumn(), 3);
+    EXPECT_EQ(h.console.printer().column(), 3);
     EXPECT_EQ(h.printer.text(), "ab");
 }
 
@@ -67,7 +67,7 @@ TEST(ErrorHandler, WithoutAHandlerTheProgramEnds) {
     HeadlessConsole h;
     h.printer.failNext(1, 25);
     try {
-        h.console.printerText("x");
+        h.console.printer().text("x");
         ADD_FAILURE() << "no exit";
     } catch (const ProgramExit& exit) {
         EXPECT_EQ(exit.status, 1);

@@ -72,10 +72,10 @@ TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
         errors.push_back(error);
         if (errors.size() == 2) fs::create_directories(file.parent_path()); // the user fixes it
     });
-    console.printerText("one");
-    console.printerTab(10);
-    console.printerLine("two");
-    console.printerNewLine();
+    console.printer().text("one");
+    console.printer().tab(10);
+    console.printer().line("two");
+    console.printer().newLine();
     EXPECT_EQ(errors, (std::vector<int>{68, 68}));
     EXPECT_EQ(contents(file), "one      two\n\n");
 }

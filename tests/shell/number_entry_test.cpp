@@ -1,4 +1,5 @@
 // Typed numbers with SI suffix letters, the entry prompt and the " Invalid input " report.
+#include "platform/numbers.h"
 #include "shell_fixture.h"
 
 #include <cfloat>

@@ -1,6 +1,7 @@
 #pragma once
 // A small calculator on the headless console: it records what the shell hands it and prints a
 // plain result line, so tests see the shell's own behaviour.
+#include "platform/numbers.h"
 #include "shell/services.h"
 #include "testing/headless.h"
 

@@ -2,7 +2,7 @@
 #include "platform/terminal/key_input.h"
 #include "platform/terminal/wake_pipe.h"
 
-#include "platform/console.h"
+#include "platform/interrupt.h"
 
 #include <gtest/gtest.h>
 

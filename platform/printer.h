@@ -1,0 +1,43 @@
+#pragma once
+// The printer: the port that takes code page 437 text, and the printer calls a program makes,
+// which keep the printer's column and retry a failed piece through the error handler.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The printer port. write() sends one whole piece of code page 437 text ("\n" is a line end)
+// and returns 0, or a printer error number (24, 25, 27, 57 or 68) when the piece did not go out.
+// After a failure the same piece is offered again by a retry.
+class PrinterPort {
+  public:
+    virtual ~PrinterPort() = default;
+    virtual int write(std::string_view piece) = 0;
+};
+
+// The printer calls. Each call is one piece, sent whole; when the port refuses it, onFailure
+// runs with the error number and, when it returns, the same piece is offered again. onFailure
+// may instead leave by a non-local exit (platform/non_local_exits.h), and so may every call here.
+class PrinterOutput {
+  public:
+    using FailureHandler = std::function<void(int error)>;
+    PrinterOutput(PrinterPort& port, FailureHandler onFailure);
+
+    void text(std::string_view text);
+    void number(double value); // numberToText(value) followed by a space
+    void tab(int column);      // by the printer's own column
+    void newLine();
+    void line(std::string_view text); // a text and its line end as one piece
+    int column() const { return column_; }
+    PrinterPort& port() { return port_; }
+
+  private:
+    void send(std::string_view piece, int columnAfter);
+
+    PrinterPort& port_;
+    FailureHandler onFailure_;
+    int column_ = 1;
+};
+
+} // namespace platform
