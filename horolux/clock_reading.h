@@ -1,7 +1,7 @@
 #pragma once
 // One reading of the clock: the fields every pass of the main loop derives from the time of
 // day as the system clock gives it.
-#include "platform/console.h"
+#include "platform/system_clock.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Clock times for tests: a time of day on a day of December 2026, and a readable name for it.
-#include "platform/console.h"
+#include "platform/system_clock.h"
 
 #include <gtest/gtest.h>
 
