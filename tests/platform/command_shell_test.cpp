@@ -98,7 +98,7 @@ TEST_F(DataFolder, TypeOfAHugeFileReadsOnlyWhatOnePageCanShow) {
     }
     const long before = peakKilobytes();
     HeadlessConsole h(data());
-    h.console.runCommand("type huge.hlp");
+    EXPECT_EQ(runCommand(h.console, "type huge.hlp").result, CommandResult::Done);
     EXPECT_LT(peakKilobytes() - before, 8 * 1024) << "kilobytes more at the peak";
     // The file's first lines of about 9 characters: some 600 lines fill the page's bytes, the
     // last of them cut short on row 24.
@@ -115,7 +115,7 @@ TEST_F(DataFolder, TypeOfAPageCutInsideACharacterKeepsTheRestUtf8) {
     for (std::size_t i = 0; i < pairs; ++i) text += "\u00B5";
     write("cut.hlp", text);
     HeadlessConsole h(data());
-    h.console.runCommand("type cut.hlp");
+    EXPECT_EQ(runCommand(h.console, "type cut.hlp").result, CommandResult::Done);
     // Some 3000 characters: the screen has scrolled, and every cell shows the micro sign (read
     // as code page 437 bytes they would show as two other characters each).
     for (int row = 1; row <= 24; ++row) {
