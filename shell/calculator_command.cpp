@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/data_files.h"
+#include "platform/numbers.h"
 #include "shell/command_number.h"
 
 #include <algorithm>
