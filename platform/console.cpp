@@ -167,8 +167,19 @@ Key ConsoleServices::waitKeyFor(int timeoutMs) {
     return key;
 }
 
+// The cursor shows where the typing goes, whatever the program chose before; its own choice
+// comes back on every way out (a trap or a signal may end the line early).
 std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark,
                                       bool newLineAfter) {
+    struct CursorShownWhileTyping {
+        ConsoleServices& console;
+        bool wasVisible;
+        ~CursorShownWhileTyping() {
+            console.cursor_.visible = wasVisible;
+            console.dirty_ = true;
+        }
+    } typing{*this, cursor_.visible};
+    cursor_.visible = true;
     printText(prompt);
     if (questionMark) printText("? ");
     std::string line;

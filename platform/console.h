@@ -63,6 +63,7 @@ class ConsoleServices {
     Key waitKeyFor(int timeoutMs);
     // Shows prompt (and "? " when questionMark), reads a line edited with Backspace and ended
     // by Return (at most 255 characters); the cursor stays after the text unless newLineAfter.
+    // The cursor is shown while the line is typed, then shown or hidden as it was before.
     std::string readLine(std::string_view prompt, bool questionMark, bool newLineAfter);
 
     // Printer calls. A failed piece runs the error handler (and may therefore leave by the

@@ -61,17 +61,31 @@ struct GraphicsServices::Impl {
           pump(b, [this](bool force) { show(force); }), bridge(pump, [this] { show(true); }),
           console(surface, bridge, printer, c, std::move(dataFolder)) {
         selectMode(1);
+        console.showCursor(false); // a graphics screen shows the cursor only while typing
+        show(true);
     }
 
     void show(bool force) {
         const Palette p = currentPalette();
-        if (fb.changeCount() == shownChanges && p == shownPalette) return;
+        const CursorState& cursor = console.cursor();
+        if (fb.changeCount() == shownChanges && p == shownPalette && sameCursor(cursor)) return;
         const double now = backend.clock().now();
         if (!force && now - shownAt < pollFramePeriod) return;
-        backend.present(fb, p);
+        if (cursor.visible) {
+            backend.present(surface.withCursor(cursor.row, cursor.column, console.foreground()), p);
+        } else {
+            backend.present(fb, p);
+        }
         shownChanges = fb.changeCount();
         shownPalette = p;
+        shownCursor = cursor;
         shownAt = now;
+    }
+
+    bool sameCursor(const CursorState& cursor) const {
+        if (cursor.visible != shownCursor.visible) return false;
+        return !cursor.visible ||
+               (cursor.row == shownCursor.row && cursor.column == shownCursor.column);
     }
 
     Palette currentPalette() const {
@@ -146,6 +160,7 @@ struct GraphicsServices::Impl {
     bool keyLegendHidden = false;
     std::uint64_t shownChanges = ~std::uint64_t{0};
     Palette shownPalette{};
+    CursorState shownCursor{1, 1, false};
     double shownAt = -1e9;
 };
 

@@ -1,10 +1,13 @@
 #include "platform/graphics/text_surface.h"
 
+#include <algorithm>
+
 namespace platform::graphics {
 
 namespace {
 constexpr int cellSize = 8;
-}
+constexpr int cursorHeight = 2; // pixel rows at the foot of the cell
+} // namespace
 
 std::uint8_t GraphicsTextSurface::modeColour(int textColour) const {
     const int c = textColour % 16; // blinking colours show steadily
@@ -26,6 +29,18 @@ void GraphicsTextSurface::put(int row, int column, Cell cell) {
             fb_.set(left + x, top + y, on ? fg : bg);
         }
     }
+}
+
+Framebuffer GraphicsTextSurface::withCursor(int row, int column, int textColour) const {
+    Framebuffer shown = fb_;
+    if (row < 1 || row > rows() || column < 1) return shown;
+    const int left = (std::min(column, columns()) - 1) * cellSize;
+    const int top = row * cellSize - cursorHeight;
+    const std::uint8_t colour = modeColour(textColour);
+    for (int y = top; y < top + cursorHeight; ++y) {
+        for (int x = left; x < left + cellSize; ++x) shown.set(x, y, colour);
+    }
+    return shown;
 }
 
 void GraphicsTextSurface::scrollUp(Cell blank) {

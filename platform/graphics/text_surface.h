@@ -25,6 +25,11 @@ class GraphicsTextSurface : public TextSurface {
     // number and every other colour is 3; in two colours every other colour is 1.
     std::uint8_t modeColour(int textColour) const;
 
+    // The framebuffer with the text cursor drawn in: the two lowest pixel rows of the cell at
+    // (row, column) in the mode's colour for textColour. A column just past the last one
+    // shows the cursor in the last.
+    Framebuffer withCursor(int row, int column, int textColour) const;
+
   private:
     Framebuffer& fb_;
     const Font& font_;

@@ -3,8 +3,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace platform::graphics {
 namespace {
@@ -103,6 +105,38 @@ TEST_F(GraphicsFixture, ShowsTheScreenWhenItChangedAndTheProgramWaits) {
     gfx.idle(10);
     EXPECT_EQ(backend.presents(), before + 1);
     EXPECT_EQ(backend.lastPresented().pixel(5, 1), 3);
+}
+
+// The pixels of one 8 x 8 text cell, row by row.
+std::vector<std::uint8_t> cellPixels(const Framebuffer& fb, int row, int column) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = (row - 1) * 8; y < row * 8; ++y) {
+        for (int x = (column - 1) * 8; x < column * 8; ++x) pixels.push_back(fb.pixel(x, y));
+    }
+    return pixels;
+}
+
+// A graphics screen has no cursor of its own: while a line is typed an underline in the text
+// colour is shown at the entry point, on the shown picture only, and it goes with the line.
+TEST_F(GraphicsFixture, TheCursorShowsAtTheEntryPointOnlyWhileALineIsTyped) {
+    ConsoleServices& console = gfx.console();
+    console.moveCursor(3, 1);
+    console.printText("Time");
+    gfx.idle(10);
+    const auto blank = std::vector<std::uint8_t>(64, 0);
+    EXPECT_EQ(cellPixels(backend.lastPresented(), 3, 5), blank) << "no cursor before";
+
+    backend.type("ab");
+    EXPECT_THROW(console.readLine("", true, false), KeysExhausted);
+    auto underline = blank;
+    std::fill(underline.begin() + 48, underline.end(), 3); // light grey is colour 3 in mode 1
+    EXPECT_EQ(cellPixels(backend.lastPresented(), 3, 9), underline) << "after \"Time? ab\"";
+    EXPECT_EQ(cellPixels(fb(), 3, 9), blank) << "the screen itself keeps no cursor";
+
+    backend.type("\r");
+    EXPECT_EQ(console.readLine("", false, false), "");
+    gfx.idle(10);
+    EXPECT_EQ(cellPixels(backend.lastPresented(), 3, 9), blank) << "no cursor after";
 }
 
 TEST_F(GraphicsFixture, AClosedWindowEndsTheProgramAtTheNextServiceCall) {

@@ -167,6 +167,28 @@ TEST(ReadLine, WrapAtTheBottomScrollsAndBackspaceFollows) {
     EXPECT_EQ(trimmed(h, 25), "");
 }
 
+// The cursor shows at the entry point while a line is typed, whether the program had it shown
+// or hidden, and goes back to the program's choice when the line ends or is broken off.
+TEST(ReadLine, ShowsTheCursorWhileTypingOnly) {
+    for (const bool visibleBefore : {false, true}) {
+        HeadlessConsole h;
+        h.console.showCursor(visibleBefore);
+        h.console.moveCursor(7, 4);
+        h.keys.type("12");
+        EXPECT_THROW(h.console.readLine("Value", true, false), KeysExhausted);
+        EXPECT_TRUE(h.keys.lastCursor().visible) << "waiting for the third key";
+        EXPECT_EQ(h.keys.lastCursor().row, 7);
+        EXPECT_EQ(h.keys.lastCursor().column, 13);
+        EXPECT_EQ(h.console.cursor().visible, visibleBefore) << "after the line was broken off";
+
+        h.keys.typeLine("3");
+        EXPECT_EQ(h.console.readLine("", false, true), "3");
+        EXPECT_EQ(h.console.cursor().visible, visibleBefore) << "after Return";
+        h.console.present();
+        EXPECT_EQ(h.keys.lastCursor().visible, visibleBefore);
+    }
+}
+
 TEST(Keys, ReadKeyNeverBlocksAndWaitKeyPresentsFirst) {
     HeadlessConsole h;
     EXPECT_EQ(h.console.readKey(), Key{});
