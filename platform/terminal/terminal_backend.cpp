@@ -2,6 +2,7 @@
 
 #include "platform/interrupt.h"
 #include "platform/terminal/deadline.h"
+#include "platform/terminal/screen_view.h"
 #include "platform/terminal/size_notice.h"
 
 #include <algorithm>
@@ -17,10 +18,8 @@ constexpr char ctrlC = 3;
 } // namespace
 
 TerminalBackend::TerminalBackend(const ScreenGrid& grid)
-    : grid_(grid), input_(STDIN_FILENO), size_(screen_.size()) {}
-
-bool TerminalBackend::fits() const {
-    return size_.rows >= grid_.rows() && size_.cols >= grid_.columns();
+    : grid_(grid), input_(STDIN_FILENO), size_(screen_.size()) {
+    chooseView();
 }
 
 void TerminalBackend::applyResize() {
@@ -34,16 +33,28 @@ void TerminalBackend::applyResize() {
     repaint_ = true;
 }
 
+// A different view moves every cell on the terminal: what was shown is wiped and drawn afresh.
+void TerminalBackend::chooseView() {
+    const auto view = screenView({grid_.rows(), grid_.columns()}, size_, cursor_.row);
+    if (view && view_ && *view != *view_) {
+        screen_.eraseAll();
+        shownValid_ = false;
+    }
+    view_ = view;
+}
+
 void TerminalBackend::drawGrid() {
     const int rows = grid_.rows();
     const int cols = grid_.columns();
     shown_.resize(static_cast<std::size_t>(rows * cols));
-    for (int r = 1; r <= rows; ++r) {
+    const ScreenView& view = *view_;
+    for (int r = view.firstRow; r < view.firstRow + view.rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             const Cell& cell = grid_.at(r, c);
             Cell& shown = shown_[static_cast<std::size_t>((r - 1) * cols + c - 1)];
             if (shownValid_ && shown == cell) continue;
-            screen_.putCell(r, c, cell);
+            screen_.putCell(view.terminalRow + r - view.firstRow, view.terminalColumn + c - 1,
+                            cell);
             shown = cell;
         }
     }
@@ -53,7 +64,7 @@ void TerminalBackend::drawGrid() {
 void TerminalBackend::drawNotice() {
     if (noticeShown_) return;
     screen_.eraseAll();
-    const auto lines = sizeNotice({grid_.rows(), grid_.columns()}, size_);
+    const auto lines = sizeNotice(smallestTerminalFor({grid_.rows(), grid_.columns()}), size_);
     for (std::size_t i = 0; i < lines.size(); ++i)
         screen_.putText(static_cast<int>(i) + 1, 1, lines[i]);
     screen_.hideCursor();
@@ -63,11 +74,14 @@ void TerminalBackend::drawNotice() {
 
 void TerminalBackend::placeCursor() {
     if (!cursor_.visible) return screen_.hideCursor();
-    screen_.showCursorAt(std::clamp(cursor_.row, 1, grid_.rows()),
-                         std::clamp(cursor_.column, 1, grid_.columns()));
+    const ScreenView& view = *view_;
+    const int row = std::clamp(cursor_.row, view.firstRow, view.firstRow + view.rows - 1);
+    const int column = std::clamp(cursor_.column, 1, grid_.columns());
+    screen_.showCursorAt(view.terminalRow + row - view.firstRow, view.terminalColumn + column - 1);
 }
 
 void TerminalBackend::show() {
+    chooseView();
     if (fits()) {
         if (noticeShown_) screen_.eraseAll();
         noticeShown_ = false;

@@ -1,12 +1,15 @@
 #pragma once
 // The terminal back end: shows a ScreenGrid on the terminal through ncursesw and reads keys.
-// The 80 x 25 screen sits at the top left of a larger terminal; a smaller one shows a notice
-// until it is made large enough, then everything is drawn again.
+// The 80 x 25 screen is centred in a larger terminal and shown 24 rows at a time in a terminal
+// one row short (screen_view.h says which rows); a smaller one shows a notice until it is made
+// large enough, then everything is drawn again.
 #include "platform/screen_grid.h"
 #include "platform/terminal/curses_screen.h"
 #include "platform/terminal/key_input.h"
+#include "platform/terminal/screen_view.h"
 #include "platform/text_screen.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform::terminal {
@@ -24,8 +27,9 @@ class TerminalBackend : public ConsoleBackend {
     void shutdown() { screen_.shutdown(); }
 
   private:
-    bool fits() const;
+    bool fits() const { return view_.has_value(); }
     void applyResize();
+    void chooseView();
     void drawGrid();
     void drawNotice();
     void placeCursor();
@@ -40,6 +44,7 @@ class TerminalBackend : public ConsoleBackend {
     bool repaint_ = false;
     CursorState cursor_;
     TerminalSize size_;
+    std::optional<ScreenView> view_; // none while the terminal is too small
 };
 
 } // namespace platform::terminal

@@ -1,5 +1,7 @@
 #include "testing/pty/calculator_steps.h"
 
+#include <algorithm>
+
 namespace e2e {
 
 bool startCalculator(PtySession& s, std::string_view program, const EnvOverrides& env,
@@ -10,7 +12,9 @@ bool startCalculator(PtySession& s, std::string_view program, const EnvOverrides
 }
 
 bool atMainMenu(PtySession& s, int timeoutMs) {
-    const bool shown = s.waitForText("Display Help", 23, timeoutMs);
+    // Row 23 of the screen, which a taller terminal shows centred.
+    const int row = 23 + std::max(s.rows() - 25, 0) / 2;
+    const bool shown = s.waitForText("Display Help", row, timeoutMs);
     s.settle();
     return shown;
 }

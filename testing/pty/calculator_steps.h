@@ -15,7 +15,8 @@ namespace e2e {
 bool startCalculator(PtySession& s, std::string_view program, const EnvOverrides& env,
                      const std::string& workingDir, int rows = 25, int cols = 80,
                      const std::vector<std::string>& args = {});
-// Waits for the main menu's key line and for the screen to be quiet.
+// Waits for the main menu's key line (row 23 of the screen, wherever the terminal shows it) and
+// for the screen to be quiet.
 bool atMainMenu(PtySession& s, int timeoutMs = 3000);
 
 // Sends the keys, waits for the program's answer to begin and then until the screen is quiet.

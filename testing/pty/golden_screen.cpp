@@ -73,17 +73,35 @@ std::string firstDifferences(const std::string& expected, const std::string& act
     return out.str();
 }
 
+std::string cursorLine(const PtySession& session, const ScreenArea& area) {
+    if (!session.cursorVisible()) return "cursor hidden\n";
+    const int row = session.cursorRow() - area.row + 1;
+    const int column = session.cursorCol() - area.column + 1;
+    if (row < 1 || row > area.rows || column < 1 || column > area.cols) return "cursor outside\n";
+    return "cursor row " + std::to_string(row) + " column " + std::to_string(column) + "\n";
+}
+
 } // namespace
 
+ScreenArea wholeTerminal(const PtySession& session) {
+    return {1, 1, session.rows(), session.cols()};
+}
+
 std::string screenPicture(const PtySession& session) {
+    return screenPicture(session, wholeTerminal(session));
+}
+
+std::string screenPicture(const PtySession& session, const ScreenArea& area) {
+    const int lastRow = area.row + area.rows - 1;
     std::string text = "text\n";
-    for (int r = 1; r <= session.rows(); ++r) text += framed(session.rowText(r));
+    for (int r = area.row; r <= lastRow; ++r)
+        text += framed(session.textAt(r, area.column, area.cols));
     std::map<Look, char> letters;
     std::vector<Look> order;
     std::string colours = "colours\n";
-    for (int r = 1; r <= session.rows(); ++r) {
+    for (int r = area.row; r <= lastRow; ++r) {
         std::string row;
-        for (int c = 1; c <= session.cols(); ++c) {
+        for (int c = area.column; c < area.column + area.cols; ++c) {
             const Look look = lookOf(session.cell(r, c));
             auto [it, added] = letters.try_emplace(look, '?');
             if (added && order.size() < lookLetters.size()) it->second = lookLetters[order.size()];
@@ -94,16 +112,17 @@ std::string screenPicture(const PtySession& session) {
     }
     for (const Look& look : order)
         colours += std::string(1, letters[look]) + " " + describe(look) + "\n";
-    std::string cursor = "cursor ";
-    cursor += session.cursorVisible() ? "row " + std::to_string(session.cursorRow()) + " column " +
-                                            std::to_string(session.cursorCol())
-                                      : std::string("hidden");
-    return text + colours + cursor + "\n";
+    return text + colours + cursorLine(session, area);
 }
 
 std::optional<GoldenMismatch> compareWithGolden(const PtySession& session,
                                                 const std::filesystem::path& golden) {
-    const std::string actual = screenPicture(session);
+    return compareWithGolden(session, wholeTerminal(session), golden);
+}
+
+std::optional<GoldenMismatch> compareWithGolden(const PtySession& session, const ScreenArea& area,
+                                                const std::filesystem::path& golden) {
+    const std::string actual = screenPicture(session, area);
     if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1") {
         std::filesystem::create_directories(golden.parent_path());
         std::ofstream(golden, std::ios::binary) << actual;

@@ -140,14 +140,20 @@ TEST(RunWithoutTerminal, CapturesOutputAndStatusWithoutATerminal) {
 }
 
 // A 3 x 6 screen: "ab" in the default colours, a yellow-on-red blinking "c" on row 2, the
-// cursor hidden.
-std::string pictureOfSmallScreen(PtySession& s) {
-    StartOptions options = shell("printf '\\033[?25lab\\033[2;3H\\033[5;33;41mc\\033[0m'; sleep 5");
+// cursor just after it or hidden.
+void showSmallScreen(PtySession& s, bool cursorHidden) {
+    const std::string hide = cursorHidden ? "\\033[?25l" : "";
+    StartOptions options =
+        shell("printf '" + hide + "ab\\033[2;3H\\033[5;33;41mc\\033[0m'; sleep 5");
     options.rows = 3;
     options.cols = 6;
     s.start(options);
     EXPECT_TRUE(s.waitForText("c", 2));
     s.settle(50);
+}
+
+std::string pictureOfSmallScreen(PtySession& s) {
+    showSmallScreen(s, true);
     return screenPicture(s);
 }
 
@@ -164,6 +170,23 @@ TEST(GoldenScreen, TextThenColourLettersWithTheirLegendThenTheCursor) {
                                        "A default on default\n"
                                        "B brown on red, blinking\n"
                                        "cursor hidden\n");
+}
+
+// An area of the terminal is pictured alone, its cursor counted from the area's corner.
+TEST(GoldenScreen, AnAreaHasItsOwnCellsLettersAndCursor) {
+    PtySession s;
+    showSmallScreen(s, false);
+    EXPECT_EQ(screenPicture(s, {2, 3, 2, 3}), "text\n"
+                                              "|c  |\n"
+                                              "|   |\n"
+                                              "colours\n"
+                                              "|ABB|\n"
+                                              "|BBB|\n"
+                                              "A brown on red, blinking\n"
+                                              "B default on default\n"
+                                              "cursor row 1 column 2\n");
+    const std::string firstRow = screenPicture(s, {1, 1, 1, 6});
+    EXPECT_TRUE(firstRow.ends_with("cursor outside\n")) << firstRow;
 }
 
 TEST(GoldenScreen, ComparesWithTheFileAndNamesTheLineThatDiffers) {

@@ -1,4 +1,4 @@
-// The terminal resized below 80 x 25 and back, at the main menu and in the middle of a table:
+// The terminal resized below 80 x 24 and back, at the main menu and in the middle of a table:
 // the notice while it is too small, then the screen exactly as it would be without the resize.
 #include "tests/faults_e2e/calculator_run.h"
 
@@ -112,10 +112,10 @@ TEST_P(ResizeOhmtrakBelowScreen, AtTheMainMenu) {
     checkMainMenu();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ResizeOhmtrakBelowScreen, ::testing::Values(Size{24, 80}),
+INSTANTIATE_TEST_SUITE_P(Sizes, ResizeOhmtrakBelowScreen, ::testing::Values(Size{23, 80}),
                          sizeName);
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizeBelowScreen,
-                         ::testing::Values(Size{24, 80}, Size{25, 79}, Size{10, 40}), sizeName);
+                         ::testing::Values(Size{23, 80}, Size{25, 79}, Size{10, 40}), sizeName);
 
 } // namespace
 } // namespace faults
