@@ -171,7 +171,10 @@ TEST_F(ClockFault, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
     EXPECT_TRUE(waitForTop(notFound, false, 5s)) << "the clock again";
     EXPECT_TRUE(program->running());
     horolux::e2e::pressKey(x, window, "Escape");
-    EXPECT_EQ(program->waitForExit(3s), 0);
+    const auto status = program->waitForExit(3s);
+    std::string said;
+    for (const auto& line : horolux::e2e::fileLines(scratch / "program.log")) said += line + "\n";
+    EXPECT_EQ(status, 0) << "the clock said:\n" << said;
 }
 
 } // namespace
