@@ -1,6 +1,7 @@
 // voltex and ohmtrak as commands: values on the command line, tables and streams on standard
 // input, read back as a script or a spreadsheet reads them.
 #include "command_run.h"
+#include "testing/process/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,17 @@ TEST(Command, ValuesPipedInWithNoArgumentsAreConvertedAndAColumnIsPicked) {
     EXPECT_EQ(lines[0].substr(0, 30), "           0.000        0.0000");
     EXPECT_EQ(lines[1].substr(0, 30), "         100.000        4.0953");
     EXPECT_NE(column.err.find("line 3: 'z': not a number"), std::string::npos) << column.err;
+}
+
+// A logger's slow stream is answered line by line, not when it ends.
+TEST(Command, ASlowStreamIsAnsweredAsItComes) {
+    platform::graphics::ChildProcess run(
+        {"/bin/sh", "-c", "(echo 250; sleep 4; echo 300) | \"$0\" -t K --no-header -",
+         programPath("voltex")});
+    std::string line;
+    ASSERT_TRUE(run.readLine(line, 3000)); // before the second value comes
+    EXPECT_EQ(line.substr(0, 30), "         250.000       10.1515");
+    run.terminate();
 }
 
 // The table's rows and the inverse of each: the CSV reads back into the same numbers.

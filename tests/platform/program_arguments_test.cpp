@@ -91,5 +91,55 @@ TEST(ProgramArguments, OwnOptionsAreHandedBackInOrderWithTheirValues) {
     EXPECT_EQ(parsed.given[2].name, "--quiet");
 }
 
+// A program that takes values after its options, with a short name and an example.
+constexpr std::array<ProgramOption, 2> valueOptions{
+    ProgramOption{"--type", "LETTER", "the type", "-t", "meter -t K 250"},
+    ProgramOption{"--csv", "", "comma-separated rows"}};
+const ProgramInfo withValues{"meter",
+                             "2.3",
+                             "Measures things.",
+                             nullptr,
+                             valueOptions,
+                             "[VALUE... | -]",
+                             "Exit status: 0.\n"};
+
+TEST(ProgramArguments, ValuesNegativeNumbersAndDashAreOperands) {
+    const auto parsed = parse(withValues, {"-t", "J", "250", "-200", "-.5", "--type=K", "-",
+                                           "--csv", "--", "--csv", "-x"});
+    ASSERT_FALSE(parsed.exit) << parsed.exit->err;
+    EXPECT_EQ(parsed.operands,
+              (std::vector<std::string>{"250", "-200", "-.5", "-", "--csv", "-x"}));
+    ASSERT_EQ(parsed.given.size(), 3u);
+    EXPECT_EQ(parsed.given[0].name, "--type"); // the short name gives the long one
+    EXPECT_EQ(parsed.given[0].value, "J");
+    EXPECT_EQ(parsed.given[1].value, "K");
+    EXPECT_EQ(parsed.given[2].name, "--csv");
+}
+
+TEST(ProgramArguments, ShortNamesExamplesOperandsAndTheEpilogueShowInTheHelp) {
+    EXPECT_EQ(parse(withValues, {"--help"}).exit->out,
+              "Usage: meter [--help | --version] [OPTION...] [VALUE... | -]\n"
+              "Measures things.\n"
+              "      --help         show this text\n"
+              "      --version      show the version\n"
+              "  -t, --type LETTER  the type\n"
+              "                     e.g. meter -t K 250\n"
+              "      --csv          comma-separated rows\n"
+              "Exit status: 0.\n");
+}
+
+TEST(ProgramArguments, WithoutOperandsAValueOrAnInlineValueOfASwitchIsRefused) {
+    const ProgramInfo noValues{"meter", "2.3", "Measures things.", nullptr, valueOptions};
+    const std::pair<const ProgramInfo*, const char*> cases[] = {
+        {&noValues, "250"}, {&noValues, "-5"}, {&withValues, "--csv=1"}};
+    for (const auto& [info, argument] : cases) {
+        const auto parsed = parse(*info, {argument});
+        ASSERT_TRUE(parsed.exit) << argument;
+        EXPECT_EQ(parsed.exit->status, 2);
+        EXPECT_EQ(parsed.exit->err.rfind(std::string("meter: unknown argument '") + argument, 0),
+                  0u);
+    }
+}
+
 } // namespace
 } // namespace platform
