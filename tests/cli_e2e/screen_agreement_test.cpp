@@ -33,9 +33,9 @@ ScreenNumber screenValue(std::string field, double unitPerBase) {
     double factor = 1;
     if (rest.rfind("\u00b5", 0) == 0)
         factor = 1e-6;
-    else if (rest.rfind("m", 0) == 0)
+    else if (rest.rfind('m', 0) == 0)
         factor = 1e-3;
-    else if (rest.rfind("k", 0) == 0)
+    else if (rest.rfind('k', 0) == 0)
         factor = 1e3;
     return {mantissa * factor * unitPerBase, std::pow(10.0, -decimals) * factor * unitPerBase};
 }
