@@ -97,6 +97,12 @@ void ConsoleServices::setColour(std::optional<int> foreground, std::optional<int
     if (background) bg_ = std::clamp(*background, 0, 15);
 }
 
+void ConsoleServices::setColour(std::optional<Foreground> foreground,
+                                std::optional<Colour> background) {
+    setColour(foreground ? std::optional<int>(foreground->number()) : std::nullopt,
+              background ? std::optional<int>(colourNumber(*background)) : std::nullopt);
+}
+
 void ConsoleServices::showCursor(bool visible) {
     beginOutput();
     cursor_.visible = visible;

@@ -2,6 +2,7 @@
 // ConsoleServices: the text screen, the keys and the printer calls that the programs make, and
 // the one error handler. The programs write only to a TextSurface (a 25 x 80 grid of code page
 // 437 cells, or the text grid of a graphics mode); a ConsoleBackend shows it and delivers keys.
+#include "platform/colours.h"
 #include "platform/non_local_exits.h"
 #include "platform/printer.h"
 #include "platform/system_clock.h"
@@ -35,6 +36,8 @@ class ConsoleServices {
     // An omitted coordinate or colour is kept; values outside the grid or the colour range
     // are taken to the nearest one allowed.
     void moveCursor(std::optional<int> row, std::optional<int> column);
+    void setColour(std::optional<Foreground> foreground, std::optional<Colour> background);
+    // The same by the attribute's numbers (foreground 0-31, background 0-15).
     void setColour(std::optional<int> foreground, std::optional<int> background);
     void showCursor(bool visible);
     // Code page 437 bytes, every one a glyph (26 and 27 are arrows). A text that does not fit

@@ -79,6 +79,7 @@ class GraphicsServices {
     void setScreenMode(int mode); // 1: 320 x 200, 4 colours, 40 columns; 2: 640 x 200, 80 columns
     int screenMode() const;
     void setColour(int background, int palette);
+    void setColour(Colour background, int palette) { setColour(colourNumber(background), palette); }
     void setTextWidth(int columns); // 80 from mode 1 selects mode 2
     void hideKeyLegend();
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/graphics.h"
 
+#include "platform/colours.h"
+
 #include "platform/graphics/draw_language.h"
 #include "platform/graphics/event_pump.h"
 #include "platform/graphics/font.h"
@@ -14,13 +16,9 @@ namespace platform::graphics {
 
 namespace {
 
-// The sixteen colours of the text screen, for the background of mode 1.
-constexpr std::uint32_t textColours[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 // Colours 1-3 of the two palettes of mode 1, in their low-intensity forms.
-constexpr std::uint32_t paletteColours[2][3] = {{0x00AA00, 0xAA0000, 0xAA5500},
-                                                {0x00AAAA, 0xAA00AA, 0xAAAAAA}};
+constexpr Colour paletteColours[2][3] = {{Colour::Green, Colour::Red, Colour::Brown},
+                                         {Colour::Cyan, Colour::Magenta, Colour::LightGrey}};
 
 constexpr double pollFramePeriod = 1.0 / 60.0;
 
@@ -89,9 +87,11 @@ struct GraphicsServices::Impl {
     }
 
     Palette currentPalette() const {
-        if (mode == 2) return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF};
+        const std::uint32_t black = rgbOf(Colour::Black);
+        const std::uint32_t white = rgbOf(Colour::White);
+        if (mode == 2) return {black, white, black, white};
         const auto& c = paletteColours[paletteIndex];
-        return {textColours[background], c[0], c[1], c[2]};
+        return {rgbOf(colourOf(background)), rgbOf(c[0]), rgbOf(c[1]), rgbOf(c[2])};
     }
 
     void selectMode(int m) {

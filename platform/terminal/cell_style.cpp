@@ -1,24 +1,16 @@
 #include "platform/terminal/cell_style.h"
 
-#include <array>
+#include "platform/colours.h"
 
 namespace platform::terminal {
 
-namespace {
-
-// PC order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI order.
-constexpr std::array<int, 8> pcToAnsi{0, 4, 2, 6, 1, 5, 3, 7};
-
-} // namespace
-
 CellStyle cellStyle(const Cell& cell, int colours) {
-    const int fg = cell.fg & 15;
-    const bool bright = fg >= 8;
+    const Foreground fg = foregroundOf(cell.fg);
+    const bool bright = isBright(fg.colour());
     CellStyle style;
-    style.blink = (cell.fg & 16) != 0;
-    style.bg = pcToAnsi[static_cast<std::size_t>(cell.bg & 7)];
-    style.fg = pcToAnsi[static_cast<std::size_t>(fg & 7)];
-    if (bright && colours >= 16) style.fg += 8;
+    style.blink = fg.blinks();
+    style.bg = terminalIndex(dimmed(colourOf(cell.bg)));
+    style.fg = terminalIndex(colours >= 16 ? fg.colour() : dimmed(fg.colour()));
     style.bold = bright && colours < 16;
     return style;
 }

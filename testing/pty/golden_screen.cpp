@@ -14,16 +14,10 @@ namespace e2e {
 
 namespace {
 
-// The PC's names of the sixteen colours, in the PC's order.
-constexpr std::array<const char*, 16> pcColourNames = {
-    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
-    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
-    "light red", "light magenta", "yellow",    "white"};
-
 std::string colourName(int terminalIndex) {
     if (terminalIndex < 0) return "default";
-    for (int pc = 0; pc < 16; ++pc) {
-        if (terminalColour(pc) == terminalIndex) return pcColourNames[static_cast<std::size_t>(pc)];
+    for (const platform::ColourLook& look : platform::colourLooks) {
+        if (look.terminalIndex == terminalIndex) return std::string(look.name);
     }
     return "colour " + std::to_string(terminalIndex);
 }

@@ -27,6 +27,8 @@
 // replace these or add to them (e.g. {"TERM", "xterm"} for an 8-colour terminal).
 // Waiting never sleeps for a fixed time: every wait blocks in poll() on the terminal until
 // output comes or the timeout passes.
+#include "platform/colours.h"
+
 #include <csignal>
 #include <cstddef>
 #include <functional>
@@ -43,8 +45,7 @@ namespace e2e {
 
 // The terminal's colour index for a PC colour 0-15 (blue 1 -> 4, red 4 -> 1, brown 6 -> 3, ...).
 constexpr int terminalColour(int pcColour) {
-    constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return ansi[pcColour & 7] + (pcColour & 8);
+    return platform::terminalIndex(platform::colourOf(pcColour));
 }
 
 // The absolute path of a program built into the build's bin folder.
