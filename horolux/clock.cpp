@@ -34,7 +34,7 @@ void restartClockScreen() {
 void buildClockScreen(Clock& clock) {
     auto& g = clock.graphics;
     g.setScreenMode(1);
-    g.setColour(0, 0);
+    g.setColour(platform::Colour::Black, 0);
     g.console().clearScreen();
     drawClockFace(clock);
     writeHelpLine(clock);

@@ -35,9 +35,9 @@ constexpr int statusColumn = 46;
 // mark is for the screen only: option 8 is no calculation, so nothing of it goes to paper.
 void showRefusedValue(platform::ConsoleServices& console) {
     console.moveCursor(entryRow, entryColumn);
-    console.setColour(16, 15);
+    console.setColour(platform::blinking(platform::Colour::Black), platform::Colour::White);
     console.printText(shell::invalidInputText);
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
 }
 
 void showNewNominal(shell::Shell& shell, const PrtModel& model) {
@@ -52,7 +52,7 @@ void drawTitleBanner(shell::Shell& shell) {
     const std::string rule = bannerRule();
     console.printText("    " + rule + std::string(texts::bannerTitle) + rule + "    ");
     console.newLine();
-    console.setColour(0, 6);
+    console.setColour(platform::Colour::Black, platform::Colour::Brown);
     console.printText(std::string(18, ' ') + std::string(texts::programTitle) + " version " +
                       std::string(versionLabel) + std::string(texts::authorCredit));
     console.newLine();

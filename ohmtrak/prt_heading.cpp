@@ -38,7 +38,7 @@ void writeTitleBlock(shell::Shell& shell, const PrtModel& model) {
     console.tabTo(headingColumn);
     console.printText(thermometerLine(model));
     console.newLine();
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     console.tabTo(headingColumn);
     console.printText(scaleLine(shell));
     console.newLine();

@@ -14,7 +14,7 @@ void runOhmtrak(platform::ConsoleServices& console, const PrtModel& model,
     shell::Shell shell(console, calculator, makeProfile());
     shell.state = settings;
     shell::registerErrorHandler(shell);
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     shell::runMainMenu(shell);
 }
 

@@ -7,7 +7,7 @@ namespace shell {
 void openHeadingBand(Shell& shell, int rows) {
     platform::ConsoleServices& console = shell.console;
     console.clearScreen();
-    console.setColour(14, 4);
+    console.setColour(platform::Colour::Yellow, platform::Colour::Red);
     console.moveCursor(2, 1);
     console.showCursor(false);
     for (int row = 0; row < rows; ++row) console.printText(std::string(80, ' '));

@@ -25,12 +25,12 @@ void showPage(Shell& shell, int page) {
     // A page that cannot be read says so on the screen; the bars and keys stay the same.
     static_cast<void>(platform::runCommand(console, "type " + shell.profile.helpFilePrefix +
                                                         std::to_string(page) + ".hlp"));
-    console.setColour(0, 10);
+    console.setColour(platform::Colour::Black, platform::Colour::LightGreen);
     console.showCursor(false);
     barRow(console, 23, " * Page" + platform::numberToText(page) + " *");
     barRow(console, 24, " Press page No. or SPACE for next page or RET for contents page.");
     barRow(console, 25, " Press ESC to exit Help. Press F10 to print entire HELP document.");
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
 }
 
 // The page after a key, or -1 for Esc.

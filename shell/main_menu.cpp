@@ -37,10 +37,10 @@ bool confirmExit(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(2));
     if (key != keys::Return && key != keys::Esc) return false;
     platform::ConsoleServices& console = shell.console;
-    console.setColour(15, 4);
+    console.setColour(platform::Colour::White, platform::Colour::Red);
     console.moveCursor(23, 1);
     console.printText("Confirm exit to DOS? (Y/N)");
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     for (;;) {
         const platform::Key answer = console.waitKey();
         if (answer.isCharAnyCase('y')) {

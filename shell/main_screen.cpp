@@ -47,7 +47,7 @@ std::vector<std::string> frameRows(FrameVariant variant) {
 
 void drawFrame(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
-    console.setColour(6, 0);
+    console.setColour(platform::Colour::Brown, platform::Colour::Black);
     console.moveCursor(frameTop, 1);
     for (const std::string& row : frameRows(shell.profile.frame)) {
         console.printText(row);
@@ -57,10 +57,10 @@ void drawFrame(Shell& shell) {
 
 void drawMenu(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
-    console.setColour(14, 4);
+    console.setColour(platform::Colour::Yellow, platform::Colour::Red);
     console.moveCursor(6, 15);
     console.printText(" Main menu ");
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     for (int option = 1; option <= optionCount; ++option) {
         console.moveCursor(itemRow(option), itemColumn);
         console.printText(menuItem(shell, option));
@@ -69,10 +69,10 @@ void drawMenu(Shell& shell) {
 
 void drawStatusPanel(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
-    console.setColour(14, 4);
+    console.setColour(platform::Colour::Yellow, platform::Colour::Red);
     console.moveCursor(6, statusColumn);
     console.printText(" Selected option ");
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     console.moveCursor(directionRow, statusColumn);
     console.printText(shell.directionText());
     console.moveCursor(hardCopyRow, statusColumn);

@@ -22,12 +22,12 @@ const std::array<std::string, 7> descriptions = {"Display Help",
                                                  "Select temperature scale" +
                                                      std::string(letterOrArrowsHint)};
 
-void drawItem(Shell& shell, int option, int foreground, int background) {
+void drawItem(Shell& shell, int option, platform::Colour foreground, platform::Colour background) {
     platform::ConsoleServices& console = shell.console;
     console.moveCursor(itemRow(option), itemColumn);
     console.setColour(foreground, background);
     console.printText(menuItem(shell, option));
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     console.moveCursor(itemRow(option), itemColumn);
 }
 
@@ -46,10 +46,10 @@ std::string hardCopyText(const Shell& shell) {
 }
 
 void highlightItem(Shell& shell, int option) {
-    drawItem(shell, option, 15, 4);
+    drawItem(shell, option, platform::Colour::White, platform::Colour::Red);
 }
 void unhighlightItem(Shell& shell, int option) {
-    drawItem(shell, option, 7, 0);
+    drawItem(shell, option, platform::Colour::LightGrey, platform::Colour::Black);
 }
 
 } // namespace shell

@@ -98,9 +98,9 @@ void printTemperatureField(Shell& shell, float t) {
 }
 
 void printOutOfRangeWarning(Shell& shell) {
-    shell.console.setColour(16, 15);
+    shell.console.setColour(platform::blinking(platform::Colour::Black), platform::Colour::White);
     echoField(shell, {outOfRangeWarning});
-    shell.console.setColour(7, 0);
+    shell.console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
 }
 
 } // namespace shell

@@ -71,7 +71,7 @@ std::string readEntryLine(Shell& shell) {
 
 void showEntryPrompt(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
-    console.setColour(15, 0);
+    console.setColour(platform::Colour::White, platform::Colour::Black);
     console.tabTo(6);
     if (shell.profile.entryPrompt == EntryPromptVariant::WithSuffixHint) {
         console.printText("Please enter " + inputName(shell) +
@@ -80,23 +80,23 @@ void showEntryPrompt(Shell& shell) {
         console.tabTo(6);
         console.printText("You may use a suffix (f,p,n,\xE6(u),m,k,M,G,T) if apropriate.");
         console.newLine();
-        console.setColour(7, 0);
+        console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     } else {
         console.printText("Enter " + inputName(shell) +
                           " (or press return with no input for main menu.)");
         console.newLine();
         console.tabTo(6);
-        console.setColour(7, 0);
+        console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     }
     console.newLine();
 }
 
 void printInvalidInput(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
-    console.setColour(16, 15);
+    console.setColour(platform::blinking(platform::Colour::Black), platform::Colour::White);
     console.printText(invalidInputText);
     if (shell.hardCopyOn()) console.printer().line(invalidInputText);
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     console.newLine();
 }
 

@@ -16,7 +16,7 @@ void titleBar(const Voltex& voltex, shell::Shell& shell, const std::string& titl
     console.moveCursor(2, 6);
     console.printText(title);
     console.newLine();
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     console.tabTo(6);
     console.printText(voltex.current().alloys);
     console.newLine();

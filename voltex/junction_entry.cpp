@@ -64,9 +64,9 @@ bool enterReferenceJunction(Voltex& voltex, shell::Shell& shell) {
     if (field.empty() || voltex.setReferenceJunction(typedCelsius(shell, field))) return true;
     // Screen only: option 8 is no calculation, so nothing of it goes to paper.
     console.moveCursor(entryRow, entryColumn);
-    console.setColour(16, 15);
+    console.setColour(platform::blinking(platform::Colour::Black), platform::Colour::White);
     console.printText(" Invalid input ");
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     return false;
 }
 

@@ -27,7 +27,7 @@ void drawTitleBanner(shell::Shell& shell) {
     console.moveCursor(2, 1);
     console.printText("   " + ruleHalf() + ruleText + ruleHalf());
     console.newLine();
-    console.setColour(0, 6);
+    console.setColour(platform::Colour::Black, platform::Colour::Brown);
     console.moveCursor(3, 20);
     console.printText(std::string(programName) + versionLabel + credit);
     console.newLine();
@@ -41,7 +41,7 @@ void runVoltex(platform::ConsoleServices& console, const Voltex& start,
     shell::registerErrorHandler(shell);
     console.clearScreen();
     drawTitleBanner(shell);
-    console.setColour(7, 0);
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     console.moveCursor(4, 1);
     console.printText("Reading constants");
     console.present();
