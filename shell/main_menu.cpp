@@ -67,7 +67,7 @@ bool toggleDirection(Shell& shell, const platform::Key& key) {
 
 bool toggleHardCopy(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(6));
-    if (isToggleKey(key)) shell.state.hardCopy = shell.state.hardCopy == 0 ? 1 : 0;
+    if (isToggleKey(key)) shell.state.hardCopy = !shell.state.hardCopy;
     redrawStatusLine(shell, hardCopyRow, hardCopyText(shell));
     return false;
 }

@@ -18,7 +18,7 @@ struct Shell {
     CalculatorProfile profile;
     ShellState state;
 
-    bool hardCopyOn() const { return state.hardCopy == 1; }
+    bool hardCopyOn() const { return state.hardCopy; }
     const TemperatureScale& scale() const { return profile.scales.at(state.scaleIndex - 1); }
     const std::string& directionText() const {
         return profile.directionTexts.at(static_cast<int>(state.direction));

@@ -52,7 +52,7 @@ TEST(BlockCalculation, RowsOfTheTable) {
 
 TEST(BlockCalculation, StepThatNoLongerAdvancesEndsTheTable) {
     ShellHarness h;
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     h.type("4\r");
     h.line("1e20");
     h.line("2e20");
@@ -137,7 +137,7 @@ TEST(BlockCalculation, DirectionChoosesTheHook) {
 
 TEST(BlockCalculation, PrintOutHasHeadingColumnsAndLinesOnly) {
     ShellHarness h;
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     runBlock(h, "0", "1", "1");
     const std::string expected = "HEADING\n\n\n" + spaces(19) + "Temperature" + spaces(19) +
                                  "Quantity   \n" + spaces(18) + std::string(19, '~') + spaces(8) +
@@ -181,7 +181,7 @@ TEST(ManualCalculation, EmptyEntryReturnsToTheMainMenu) {
 
 TEST(ManualCalculation, PrintOutSkipsTheTypedText) {
     ShellHarness h;
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     h.type("3\r");
     h.line("25");
     h.line("");

@@ -18,14 +18,14 @@ int rowsShowing(const ShellHarness& h, const std::string& text) {
 
 // Hard copy on, printer off line, a manual calculation of one value.
 void manualWithFailingPrinter(ShellHarness& h, int failures) {
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     h.headless.printer.failNext(failures);
     h.type("3\r");
 }
 
 TEST(PrinterDialog, RetryCompletesThePieceAndTheCalculationGoesOn) {
     ShellHarness reference;
-    reference.shell.state.hardCopy = 1;
+    reference.shell.state.hardCopy = true;
     reference.type("3\r");
     reference.line("25");
     reference.line("");
@@ -55,7 +55,7 @@ TEST(PrinterDialog, ShowsTheThreeLinesAndOtherKeysRepeatThem) {
 TEST(PrinterDialog, EveryPrinterErrorNumberOpensIt) {
     for (int number : {24, 25, 27, 57, 68}) {
         ShellHarness h;
-        h.shell.state.hardCopy = 1;
+        h.shell.state.hardCopy = true;
         h.headless.printer.failNext(1, number);
         h.type("3\r");
         h.runMenu();
@@ -78,7 +78,7 @@ TEST(PrinterDialog, EscReturnsToTheMainMenuWithHardCopyStillOn) {
 
 TEST(PrinterDialog, FailureInsideTheWarningColours) {
     ShellHarness h;
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     h.headless.console.moveCursor(3, 1);
     h.headless.printer.failNext(1);
     h.type("R");

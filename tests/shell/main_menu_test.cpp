@@ -144,7 +144,7 @@ TEST_F(MainMenu, Options5And6FlipOnReturnLeftAndRight) {
         g.type("6");
         g.key(c.key);
         g.runMenu();
-        EXPECT_EQ(g.shell.state.hardCopy, c.flips ? 1 : 0);
+        EXPECT_EQ(g.shell.state.hardCopy, c.flips);
         EXPECT_EQ(g.text(15, 46, 18), c.flips ? "enabled           " : "disabled          ");
     }
 }

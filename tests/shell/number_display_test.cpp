@@ -88,14 +88,14 @@ TEST_F(NumberDisplay, FieldsGoToPaperOnlyWithHardCopy) {
     printTemperatureField(shell, 25);
     EXPECT_EQ(text(5, 20, 20), "  +5.000mV   +25.00C");
     EXPECT_EQ(paper(), "");
-    shell.state.hardCopy = 1;
+    shell.state.hardCopy = true;
     printEngineeringField(shell, 5e-3);
     printTemperatureField(shell, 25);
     EXPECT_EQ(paper(), "  +5.000mV   +25.00C");
 }
 
 TEST_F(NumberDisplay, WarningBlinksOnceAndColoursAreReset) {
-    shell.state.hardCopy = 1;
+    shell.state.hardCopy = true;
     headless.console.moveCursor(7, 50);
     printOutOfRangeWarning(shell);
     EXPECT_EQ(text(7, 50, 25), " Warning (out of range)! ");

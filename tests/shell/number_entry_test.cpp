@@ -119,7 +119,7 @@ TEST_F(NumberEntry, EntryLineStaysOnItsRow) {
 }
 
 TEST_F(NumberEntry, InvalidInputBlinksAndIsPrintedOnceWithHardCopy) {
-    for (int hardCopy : {0, 1}) {
+    for (bool hardCopy : {false, true}) {
         ShellHarness h;
         h.shell.state.hardCopy = hardCopy;
         h.headless.console.moveCursor(10, 20);

@@ -29,7 +29,7 @@ TEST(ResultField, ValueWarningAndNewLineOnScreenAndPaper) {
     for (const ResultCase& c : cases) {
         ShellHarness h;
         h.shell.state.scaleIndex = c.scale;
-        h.shell.state.hardCopy = 1;
+        h.shell.state.hardCopy = true;
         h.shell.console.moveCursor(9, 1);
         if (c.temperature)
             finishTemperatureResult(h.shell, static_cast<float>(c.value), c.outOfRange);

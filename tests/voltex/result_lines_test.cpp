@@ -67,7 +67,7 @@ TEST(EmfToTemperatureLine, ConversionsAndRefusals) {
 
 TEST(ResultLines, PaperColumnsAndWarningWithHardCopy) {
     VoltexHarness h;
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     h.resultLine(1400);
     const std::string& paper = h.headless.printer.text();
     const std::string last = paper.substr(paper.rfind('\n', paper.size() - 2) + 1);

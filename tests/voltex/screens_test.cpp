@@ -96,7 +96,7 @@ TEST(Heading, TypeSFahrenheit) {
 
 TEST(Heading, PrintOutWithoutBarOrIndent) {
     VoltexHarness h;
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     showCalculationHeading(h.voltex, h.shell);
     EXPECT_EQ(h.headless.printer.text(),
               "Temperature to Voltage     calculation for type K thermocouples\n" + pad(5) +

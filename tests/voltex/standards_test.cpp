@@ -106,7 +106,7 @@ TEST(Heading, Its90WithAReferenceJunction) {
     VoltexHarness h;
     h.voltex.setStandard(Standard::Its90);
     ASSERT_TRUE(h.voltex.setReferenceJunction(25));
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     showCalculationHeading(h.voltex, h.shell);
     const std::string standardLine =
         "ITS-90 IEC 60584, Temperatures in C, cold junction assumed to be   +25.00C";
