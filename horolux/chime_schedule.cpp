@@ -54,9 +54,9 @@ std::vector<std::string> tunesOf(const ChimeTunes& tunes, Chime chime, int displ
 } // namespace
 
 std::vector<std::string> chimesDue(const ChimeTunes& tunes, int minute, int second, int displayHour,
-                                   int chimesOn) {
+                                   bool chimesOn) {
     const auto chime = chimeAt(minute, second);
-    if (chimesOn != 1 || !chime) return {};
+    if (!chimesOn || !chime) return {};
     return tunesOf(tunes, *chime, displayHour);
 }
 

@@ -40,9 +40,9 @@ inline constexpr std::array<ChimeMoment, 5> chimeMoments = {{{0, Chime::strikes}
 // The chime due at minute:second of any hour, if one is.
 std::optional<Chime> chimeAt(int minute, int second);
 
-// The tunes due at a new second, in the order they are queued: nothing unless chimesOn is +1.
+// The tunes due at a new second, in the order they are queued: nothing while the chimes are off.
 // minute and second are 0..59, displayHour 1..12 (the number of strikes on the hour).
 std::vector<std::string> chimesDue(const ChimeTunes& tunes, int minute, int second, int displayHour,
-                                   int chimesOn);
+                                   bool chimesOn);
 
 } // namespace horolux

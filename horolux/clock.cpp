@@ -14,7 +14,7 @@ void setUpClock(Clock& clock) {
     clock.graphics.hideKeyLegend();
     trapCommandKeys(clock);
     auto& s = clock.state;
-    s.chimesOn = 1;
+    s.chimesOn = true;
     s.words = loadWordTables();
     s.minuteHandShape = minuteHandShapeText;
     s.hourHandShape = hourHandShapeText;

@@ -21,7 +21,7 @@ void setAllKeyTraps(Clock& clock, bool on) {
     restartClockScreen();
 }
 void switchChimes(Clock& clock) {
-    clock.state.chimesOn = -clock.state.chimesOn;
+    clock.state.chimesOn = !clock.state.chimesOn;
 }
 [[noreturn]] void setTime(Clock& clock) {
     runShellCommandScreen(clock, "TIME");

@@ -9,7 +9,7 @@
 namespace horolux {
 
 struct ClockState {
-    int chimesOn = 1;         // +1 chimes on, -1 off; F3 flips it
+    bool chimesOn = true;     // F3 switches the chimes on and off
     std::string reminderTime; // a time text, or anything that never equals one: no reminder
     std::string reminderMessage;
     // The last second whose chimes and reminder were handled (calendarSecond), kept by

@@ -15,7 +15,7 @@ struct BenchClock {
 
     BenchClock() {
         horolux::setUpClock(clock);
-        clock.state.chimesOn = -1; // no tunes: the queue would make the fake clock jump
+        clock.state.chimesOn = false; // no tunes: the queue would make the fake clock jump
         horolux::buildClockScreen(clock);
         horolux::clockPass(clock);
     }

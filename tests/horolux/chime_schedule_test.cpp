@@ -17,7 +17,7 @@ std::vector<std::string> strikesOf(int n) {
     return std::vector<std::string>(n, strike);
 }
 
-std::vector<std::string> dueAt(const platform::ClockTime& time, int chimesOn = 1) {
+std::vector<std::string> dueAt(const platform::ClockTime& time, bool chimesOn = true) {
     const ClockReading r = readClock(time);
     return chimesDue(tunes, r.minute, r.seconds, r.displayHour, chimesOn);
 }
@@ -33,7 +33,7 @@ class ChimeSchedule : public ::testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(ChimeSchedule, TunesDueAtTheSecond) {
     EXPECT_EQ(dueAt(GetParam().time), GetParam().tunes);
-    EXPECT_TRUE(dueAt(GetParam().time, -1).empty()) << "chimes off";
+    EXPECT_TRUE(dueAt(GetParam().time, false).empty()) << "chimes off";
 }
 
 INSTANTIATE_TEST_SUITE_P(
