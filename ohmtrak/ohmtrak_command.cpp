@@ -125,7 +125,7 @@ std::optional<std::string> OhmtrakCommand::apply(const std::vector<platform::Giv
 
 std::unique_ptr<shell::BatchConverter>
 OhmtrakCommand::converter(const shell::ShellState& screen) const {
-    const auto index = static_cast<std::size_t>(screen.scaleIndex - 1);
+    const auto index = static_cast<std::size_t>(screen.scaleIndex);
     return std::make_unique<OhmtrakBatch>(model, profile_.scales.at(index), units.at(index),
                                           screen.direction);
 }

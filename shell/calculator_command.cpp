@@ -44,12 +44,12 @@ std::optional<int> smallNumber(std::string_view text, int lowest, int highest) {
     return value;
 }
 
-// The scale index (1..4) of a scale's letter, in either case.
+// The scale index (0..3) of a scale's letter, in either case.
 std::optional<int> scaleIndexOf(const TemperatureScales& scales, std::string_view letter) {
     if (letter.size() != 1) return std::nullopt;
     const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
     for (std::size_t i = 0; i < scales.size(); ++i)
-        if (scales[i].key == key) return static_cast<int>(i) + 1;
+        if (scales[i].key == key) return static_cast<int>(i);
     return std::nullopt;
 }
 

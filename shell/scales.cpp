@@ -17,10 +17,10 @@ void selectScaleByKey(Shell& shell, const platform::Key& key) {
     namespace keys = platform::keys;
     showOptionDescription(shell, optionDescription(7));
     int& index = shell.state.scaleIndex;
-    if (key == keys::Left) index = index == 1 ? 4 : index - 1;
-    if (key == keys::Right) index = index == 4 ? 1 : index + 1;
+    if (key == keys::Left) index = index == 0 ? 3 : index - 1;
+    if (key == keys::Right) index = index == 3 ? 0 : index + 1;
     for (int i = 0; i < 4; ++i)
-        if (key.isCharAnyCase(shell.profile.scales[i].key)) index = i + 1;
+        if (key.isCharAnyCase(shell.profile.scales[i].key)) index = i;
     redrawStatusLine(shell, scaleRow, shell.scale().text);
 }
 

@@ -19,7 +19,7 @@ struct Shell {
     ShellState state;
 
     bool hardCopyOn() const { return state.hardCopy; }
-    const TemperatureScale& scale() const { return profile.scales.at(state.scaleIndex - 1); }
+    const TemperatureScale& scale() const { return profile.scales.at(state.scaleIndex); }
     const std::string& directionText() const {
         return profile.directionTexts.at(static_cast<int>(state.direction));
     }

@@ -11,7 +11,7 @@ enum class CalculationDirection { FromTemperature = 0, ToTemperature = 1 };
 struct ShellState {
     CalculationDirection direction = CalculationDirection::FromTemperature;
     bool hardCopy = false; // every calculation piece is echoed to the printer
-    int scaleIndex = 1;    // 1..4, an index into CalculatorProfile::scales
+    int scaleIndex = 0;    // 0..3, an index into CalculatorProfile::scales
     int currentOption = 1; // 1..8, the highlighted menu item
     // The last key read by the menu loop; none after a calculation was abandoned with Esc.
     platform::Key lastKey;

@@ -102,7 +102,7 @@ std::optional<std::string> VoltexCommand::apply(const std::vector<platform::Give
         if (number.fault != shell::NumberFault::None)
             return "--reference-junction " + inQuotes(option.value) + ": " +
                    std::string(shell::numberFaultText(number.fault));
-        const shell::TemperatureScale& scale = profile_.scales.at(screen.scaleIndex - 1);
+        const shell::TemperatureScale& scale = profile_.scales.at(screen.scaleIndex);
         if (!state.setReferenceJunction(typedCelsius(scale, number.value))) {
             const ThermocoupleType& type = state.current();
             return "--reference-junction " + inQuotes(option.value) +
@@ -118,7 +118,7 @@ std::optional<std::string> VoltexCommand::apply(const std::vector<platform::Give
 
 std::unique_ptr<shell::BatchConverter>
 VoltexCommand::converter(const shell::ShellState& screen) const {
-    const auto index = static_cast<std::size_t>(screen.scaleIndex - 1);
+    const auto index = static_cast<std::size_t>(screen.scaleIndex);
     return std::make_unique<VoltexBatch>(state, profile_.scales.at(index), units.at(index),
                                          screen.direction);
 }

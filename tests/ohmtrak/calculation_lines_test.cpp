@@ -67,49 +67,49 @@ TEST_P(ResistanceToTemperature, PrintsTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Pt100, TemperatureToResistance,
     ::testing::Values(
-        LineCase{1, 100, 0, "    +0.00 Celsius", "+100.000 \xEA", Outcome::Plain},
-        LineCase{1, 100, 25, "   +25.00 Celsius", "+109.734 \xEA", Outcome::Plain},
-        LineCase{1, 100, -200, "  -200.00 Celsius", " +18.493 \xEA", Outcome::Plain},
-        LineCase{1, 100, 850, "  +850.00 Celsius", "+390.262 \xEA", Outcome::Plain},
-        LineCase{1, 100, 851, "  +851.00 Celsius", "+390.554 \xEA", Outcome::Warned},
-        LineCase{1, 100, 902.5, "  +902.50 Celsius", "+405.441 \xEA", Outcome::Warned},
-        LineCase{1, 100, -252.5, "  -252.50 Celsius", "  -4.802 \xEA", Outcome::Warned},
-        LineCase{1, 100, 903, "  +903.00 Celsius", "", Outcome::Invalid},
-        LineCase{1, 100, -253, "  -253.00 Celsius", "", Outcome::Invalid},
+        LineCase{0, 100, 0, "    +0.00 Celsius", "+100.000 \xEA", Outcome::Plain},
+        LineCase{0, 100, 25, "   +25.00 Celsius", "+109.734 \xEA", Outcome::Plain},
+        LineCase{0, 100, -200, "  -200.00 Celsius", " +18.493 \xEA", Outcome::Plain},
+        LineCase{0, 100, 850, "  +850.00 Celsius", "+390.262 \xEA", Outcome::Plain},
+        LineCase{0, 100, 851, "  +851.00 Celsius", "+390.554 \xEA", Outcome::Warned},
+        LineCase{0, 100, 902.5, "  +902.50 Celsius", "+405.441 \xEA", Outcome::Warned},
+        LineCase{0, 100, -252.5, "  -252.50 Celsius", "  -4.802 \xEA", Outcome::Warned},
+        LineCase{0, 100, 903, "  +903.00 Celsius", "", Outcome::Invalid},
+        LineCase{0, 100, -253, "  -253.00 Celsius", "", Outcome::Invalid},
         // The range test works on Celsius; the echo shows the value as typed.
-        LineCase{2, 100, 1562, "+1,562.00 Fahrenheit", "+390.262 \xEA", Outcome::Plain},
-        LineCase{2, 100, 1600, "+1,600.00 Fahrenheit", "+396.404 \xEA", Outcome::Warned},
-        LineCase{3, 100, 273.15, "  +273.15 Kelvin", "+100.000 \xEA", Outcome::Plain},
-        LineCase{4, 100, 680, "  +680.00 Reaumer", "+390.262 \xEA", Outcome::Plain},
-        LineCase{4, 100, 80, "   +80.00 Reaumer", "+138.500 \xEA", Outcome::Plain},
-        LineCase{4, 100, 700, "  +700.00 Reaumer", "+397.530 \xEA", Outcome::Warned},
-        LineCase{1, 1000, 100, "  +100.00 Celsius", "  +1.385 k\xEA", Outcome::Plain},
-        LineCase{1, 0, 100, "  +100.00 Celsius", "  +0.000 \xEA", Outcome::Plain},
+        LineCase{1, 100, 1562, "+1,562.00 Fahrenheit", "+390.262 \xEA", Outcome::Plain},
+        LineCase{1, 100, 1600, "+1,600.00 Fahrenheit", "+396.404 \xEA", Outcome::Warned},
+        LineCase{2, 100, 273.15, "  +273.15 Kelvin", "+100.000 \xEA", Outcome::Plain},
+        LineCase{3, 100, 680, "  +680.00 Reaumer", "+390.262 \xEA", Outcome::Plain},
+        LineCase{3, 100, 80, "   +80.00 Reaumer", "+138.500 \xEA", Outcome::Plain},
+        LineCase{3, 100, 700, "  +700.00 Reaumer", "+397.530 \xEA", Outcome::Warned},
+        LineCase{0, 1000, 100, "  +100.00 Celsius", "  +1.385 k\xEA", Outcome::Plain},
+        LineCase{0, 0, 100, "  +100.00 Celsius", "  +0.000 \xEA", Outcome::Plain},
         // Too large for a float: never converted, always invalid.
-        LineCase{1, 100, 1e300, "%+Inf Celsius", "", Outcome::Invalid}),
+        LineCase{0, 100, 1e300, "%+Inf Celsius", "", Outcome::Invalid}),
     [](const auto& c) { return testing_support::caseNameOf(c.param.input, c.param.r0); });
 
 INSTANTIATE_TEST_SUITE_P(
     Pt100, ResistanceToTemperature,
     ::testing::Values(
-        LineCase{1, 100, 100, "+100.000 \xEA", "    +0.00 Celsius", Outcome::Plain},
-        LineCase{1, 100, 138.5, "+138.500 \xEA", "  +100.00 Celsius", Outcome::Plain},
-        LineCase{2, 100, 138.5, "+138.500 \xEA", "  +212.00 Fahrenheit", Outcome::Plain},
-        LineCase{4, 100, 138.5, "+138.500 \xEA", "   +80.00 Reaumer", Outcome::Plain},
-        LineCase{1, 100, 400, "+400.000 \xEA", "  +883.55 Celsius", Outcome::Warned},
-        LineCase{1, 100, 18.4, " +18.400 \xEA", "  -200.22 Celsius", Outcome::Warned},
-        LineCase{1, 100, 5, "  +5.000 \xEA", "  -230.74 Celsius", Outcome::Warned},
-        LineCase{1, 100, 409, "+409.000 \xEA", "", Outcome::Invalid},
-        LineCase{1, 100, -1, "  -1.000 \xEA", "", Outcome::Invalid},
+        LineCase{0, 100, 100, "+100.000 \xEA", "    +0.00 Celsius", Outcome::Plain},
+        LineCase{0, 100, 138.5, "+138.500 \xEA", "  +100.00 Celsius", Outcome::Plain},
+        LineCase{1, 100, 138.5, "+138.500 \xEA", "  +212.00 Fahrenheit", Outcome::Plain},
+        LineCase{3, 100, 138.5, "+138.500 \xEA", "   +80.00 Reaumer", Outcome::Plain},
+        LineCase{0, 100, 400, "+400.000 \xEA", "  +883.55 Celsius", Outcome::Warned},
+        LineCase{0, 100, 18.4, " +18.400 \xEA", "  -200.22 Celsius", Outcome::Warned},
+        LineCase{0, 100, 5, "  +5.000 \xEA", "  -230.74 Celsius", Outcome::Warned},
+        LineCase{0, 100, 409, "+409.000 \xEA", "", Outcome::Invalid},
+        LineCase{0, 100, -1, "  -1.000 \xEA", "", Outcome::Invalid},
         // Too close to zero ohms for the tolerance, and zero itself.
-        LineCase{1, 100, 1, "  +1.000 \xEA", "", Outcome::Invalid},
-        LineCase{1, 100, 0, "  +0.000 \xEA", "", Outcome::Invalid},
-        LineCase{1, 1000, 1385, "  +1.385 k\xEA", "  +100.00 Celsius", Outcome::Plain},
-        LineCase{1, 1000, 4000, "  +4.000 k\xEA", "  +883.55 Celsius", Outcome::Warned},
-        LineCase{1, 1000, 10, " +10.000 \xEA", "", Outcome::Invalid},
+        LineCase{0, 100, 1, "  +1.000 \xEA", "", Outcome::Invalid},
+        LineCase{0, 100, 0, "  +0.000 \xEA", "", Outcome::Invalid},
+        LineCase{0, 1000, 1385, "  +1.385 k\xEA", "  +100.00 Celsius", Outcome::Plain},
+        LineCase{0, 1000, 4000, "  +4.000 k\xEA", "  +883.55 Celsius", Outcome::Warned},
+        LineCase{0, 1000, 10, " +10.000 \xEA", "", Outcome::Invalid},
         // With no nominal resistance only 0 passes the range test, and it has no temperature.
-        LineCase{1, 0, 0, "  +0.000 \xEA", "", Outcome::Invalid},
-        LineCase{1, 0, 50, " +50.000 \xEA", "", Outcome::Invalid}),
+        LineCase{0, 0, 0, "  +0.000 \xEA", "", Outcome::Invalid},
+        LineCase{0, 0, 50, " +50.000 \xEA", "", Outcome::Invalid}),
     [](const auto& c) {
         return testing_support::caseNameOf(c.param.input, c.param.r0, c.param.scaleIndex);
     });
@@ -132,7 +132,7 @@ TEST_F(OhmtrakTest, ResultLineOnPaperUsesColumns8And38) {
 
 TEST_F(OhmtrakTest, HugeReaumurTemperatureIsInvalidWithoutConversion) {
     // 3e38 fits a float, but 5/4 of it does not.
-    selectScale(4);
+    selectScale(3);
     showPrtHeading(shell, model);
     calculateFromTemperature(shell, model, 3e38);
     std::string rows;

@@ -57,11 +57,11 @@ TEST_P(HeadingOnScale, RangeInTheScaleWithTheSameResistances) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, HeadingOnScale,
-    ::testing::Values(ScaleRange{1, "Valid input range  -200.00 Celsius", "to  +850.00 Celsius"},
-                      ScaleRange{2, "Valid input range  -328.00 Fahrenheit",
+    ::testing::Values(ScaleRange{0, "Valid input range  -200.00 Celsius", "to  +850.00 Celsius"},
+                      ScaleRange{1, "Valid input range  -328.00 Fahrenheit",
                                  "to+1,562.00 Fahrenheit"},
-                      ScaleRange{3, "Valid input range   +73.15 Kelvin", "to+1,123.15 Kelvin"},
-                      ScaleRange{4, "Valid input range  -160.00 Reaumer", "to  +680.00 Reaumer"}),
+                      ScaleRange{2, "Valid input range   +73.15 Kelvin", "to+1,123.15 Kelvin"},
+                      ScaleRange{3, "Valid input range  -160.00 Reaumer", "to  +680.00 Reaumer"}),
     [](const auto& c) { return testing_support::caseName(c.param.lowRow); });
 
 TEST_F(PrtHeading, Pt1000ShowsOhmsAtTheLowEndAndKiloOhmsAtTheHighEnd) {

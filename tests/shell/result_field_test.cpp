@@ -22,9 +22,9 @@ std::string expectedField(const ShellHarness& h, const ResultCase& c) {
 
 TEST(ResultField, ValueWarningAndNewLineOnScreenAndPaper) {
     const ResultCase cases[] = {
-        {false, 0.005, 1, false}, {false, 12345.0, 1, true},
-        {true, 100, 1, false},    {true, 100, 2, true}, // shown in Fahrenheit
-        {true, -40, 3, false},
+        {false, 0.005, 0, false}, {false, 12345.0, 0, true},
+        {true, 100, 0, false},    {true, 100, 1, true}, // shown in Fahrenheit
+        {true, -40, 2, false},
     };
     for (const ResultCase& c : cases) {
         ShellHarness h;

@@ -17,19 +17,19 @@ struct ConversionCase {
 };
 
 TEST(Scales, ConversionsBothWays) {
-    const ConversionCase cases[] = {{1, 25, 25},     {2, 0, 32},       {2, 100, 212},
-                                    {2, -40, -40},   {3, 0, 273.15F},  {3, -273.15F, 0},
-                                    {4, 0, 491.67F}, {4, -273.15F, 0}, {4, 100, 671.67F}};
+    const ConversionCase cases[] = {{0, 25, 25},     {1, 0, 32},       {1, 100, 212},
+                                    {1, -40, -40},   {2, 0, 273.15F},  {2, -273.15F, 0},
+                                    {3, 0, 491.67F}, {3, -273.15F, 0}, {3, 100, 671.67F}};
     ShellHarness h;
     for (const ConversionCase& c : cases) {
         h.shell.state.scaleIndex = c.scale;
         EXPECT_NEAR(celsiusToScale(h.shell, c.celsius), c.scaled, 1e-4) << c.scale;
         EXPECT_NEAR(scaleToCelsius(h.shell, c.scaled), c.celsius, 1e-4) << c.scale;
     }
-    h.shell.state.scaleIndex = 2;
+    h.shell.state.scaleIndex = 1;
     EXPECT_EQ(scaleToCelsius(h.shell, 32), 0);
     // 491.67 as a float lies a little above the double constant: a few millionths of a degree.
-    h.shell.state.scaleIndex = 4;
+    h.shell.state.scaleIndex = 3;
     EXPECT_NEAR(scaleToCelsius(h.shell, 491.67F), 0, 1e-5);
 }
 
@@ -54,14 +54,14 @@ struct KeyCase {
 
 TEST(Scales, Option7SelectsByLetterAndArrows) {
     const KeyCase cases[] = {
-        {{'7'_key, keys::Left}, 4, "R"},
-        {{'7'_key, 'r'_key, keys::Right}, 1, "C"},
-        {{'7'_key, 'k'_key}, 3, "K"},
-        {{'7'_key, 'F'_key}, 2, "F"},
-        {{'7'_key, 'f'_key, keys::Return}, 2, "F"},
-        {{'7'_key, 'K'_key, 'c'_key}, 1, "C"},
-        {{'7'_key, 'x'_key}, 1, "C"},
-        {{'8'_key, 'k'_key}, 1, "C"}, // option 8's key, not the scale's
+        {{'7'_key, keys::Left}, 3, "R"},
+        {{'7'_key, 'r'_key, keys::Right}, 0, "C"},
+        {{'7'_key, 'k'_key}, 2, "K"},
+        {{'7'_key, 'F'_key}, 1, "F"},
+        {{'7'_key, 'f'_key, keys::Return}, 1, "F"},
+        {{'7'_key, 'K'_key, 'c'_key}, 0, "C"},
+        {{'7'_key, 'x'_key}, 0, "C"},
+        {{'8'_key, 'k'_key}, 0, "C"}, // option 8's key, not the scale's
     };
     for (const KeyCase& c : cases) {
         ShellHarness h;

@@ -85,7 +85,7 @@ TEST(Heading, TypeBLowEndHasNoPrefix) {
 TEST(Heading, TypeSFahrenheit) {
     VoltexHarness h;
     h.selectType('S');
-    h.shell.state.scaleIndex = 2;
+    h.shell.state.scaleIndex = 1;
     h.shell.state.direction = shell::CalculationDirection::ToTemperature;
     showCalculationHeading(h.voltex, h.shell);
     EXPECT_EQ(h.text(2, 6, 63), "Voltage     to Temperature calculation for type S thermocouples");

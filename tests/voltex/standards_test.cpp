@@ -46,16 +46,16 @@ struct JunctionKeys {
 // range is refused with the old value kept.
 TEST(JunctionKey, TakesATemperatureOfTheTypesRange) {
     const JunctionKeys cases[] = {
-        {"celsius", 1, {"c", "25\r"}, 25, ""},
-        {"fahrenheit", 2, {"C", "77\r"}, 25, ""},
-        {"with a prefix", 1, {"c", "1.2k\r"}, 1200, ""},
-        {"Return alone keeps it", 1, {"c", "25\r", "c", "\r"}, 25, ""},
-        {"the low limit", 1, {"c", "-270\r"}, -270, ""},
-        {"beyond the high limit", 1, {"c", "25\r", "c", "1372.5\r"}, 25, invalid},
-        {"huge", 1, {"c", "25\r", "c", "1e300\r"}, 25, invalid},
-        {"nan", 1, {"c", "25\r", "c", "nan\r"}, 25, invalid},
-        {"text", 1, {"c", "25\r", "c", "warm\r"}, 25, invalid},
-        {"beyond a float", 2, {"c", "4e38\r"}, 0, invalid},
+        {"celsius", 0, {"c", "25\r"}, 25, ""},
+        {"fahrenheit", 1, {"C", "77\r"}, 25, ""},
+        {"with a prefix", 0, {"c", "1.2k\r"}, 1200, ""},
+        {"Return alone keeps it", 0, {"c", "25\r", "c", "\r"}, 25, ""},
+        {"the low limit", 0, {"c", "-270\r"}, -270, ""},
+        {"beyond the high limit", 0, {"c", "25\r", "c", "1372.5\r"}, 25, invalid},
+        {"huge", 0, {"c", "25\r", "c", "1e300\r"}, 25, invalid},
+        {"nan", 0, {"c", "25\r", "c", "nan\r"}, 25, invalid},
+        {"text", 0, {"c", "25\r", "c", "warm\r"}, 25, invalid},
+        {"beyond a float", 1, {"c", "4e38\r"}, 0, invalid},
     };
     for (const JunctionKeys& c : cases) {
         VoltexHarness h;
@@ -71,7 +71,7 @@ TEST(JunctionKey, TakesATemperatureOfTheTypesRange) {
 TEST(JunctionKey, PromptGivesTheRangeAndTheValueNow) {
     VoltexHarness h;
     h.voltex.referenceJunction = 25;
-    h.shell.state.scaleIndex = 2;
+    h.shell.state.scaleIndex = 1;
     option8(h, {"c"});
     EXPECT_EQ(h.text(23, 1, 80),
               "Cold junction temperature in F, -454.00F to +2,501.60F (Return keeps +77.00F):" +
