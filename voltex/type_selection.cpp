@@ -17,10 +17,11 @@ std::string typePrompt() {
 
 int typeForKey(const Voltex& voltex, const platform::Key& key) {
     const int type = voltex.currentType;
-    if (key == keys::Left) return type == 1 ? typeCount : type - 1;
-    if (key == keys::Right) return type == typeCount ? 1 : type + 1;
-    for (const ThermocoupleType& t : voltex.types())
-        if (key.isCharAnyCase(t.letter[0])) return t.index;
+    if (key == keys::Left) return type == 0 ? typeCount - 1 : type - 1;
+    if (key == keys::Right) return type == typeCount - 1 ? 0 : type + 1;
+    const ThermocoupleTypes& types = voltex.types();
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (key.isCharAnyCase(types[i].letter[0])) return static_cast<int>(i);
     return type;
 }
 

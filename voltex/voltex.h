@@ -7,7 +7,7 @@
 
 namespace voltex {
 
-constexpr int startingType = 4; // type K
+constexpr int startingType = 3; // type K, the fourth row
 
 enum class Standard {
     Ipts68, // BS 4937, the 1968 scale: the standard at start
@@ -16,16 +16,16 @@ enum class Standard {
 
 struct Voltex {
     Standard standard = Standard::Ipts68;
-    int currentType = startingType; // 1..8
+    int currentType = startingType; // 0..7, a row of types()
     float referenceJunction = 0;    // degrees Celsius
 
     const ThermocoupleTypes& types() const;
-    const ThermocoupleType& current() const { return types().at(currentType - 1); }
+    const ThermocoupleType& current() const { return types().at(currentType); }
 
     // The type stays; a reference junction outside the type's range under the new standard
     // goes back to 0 degrees, which every type's range holds.
     void setStandard(Standard s);
-    // index 1..8; the reference junction is kept as setStandard keeps it.
+    // index 0..7; the reference junction is kept as setStandard keeps it.
     void setType(int index);
     // Refused (false, the old value kept) for a value that is not a number or lies outside the
     // current type's range, limits included.

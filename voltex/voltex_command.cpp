@@ -52,8 +52,9 @@ const shell::ScaleUnits units = {{
 std::optional<int> typeIndexOf(const Voltex& voltex, std::string_view letter) {
     if (letter.size() != 1) return std::nullopt;
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-    for (const ThermocoupleType& type : voltex.types())
-        if (type.letter == std::string(1, upper)) return type.index;
+    const ThermocoupleTypes& types = voltex.types();
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i].letter == std::string(1, upper)) return static_cast<int>(i);
     return std::nullopt;
 }
 

@@ -86,11 +86,11 @@ TEST(JunctionKey, PromptGivesTheRangeAndTheValueNow) {
 TEST(Junction, ATypeOrStandardWhoseRangeLacksItReturnsTo0) {
     Voltex v;
     ASSERT_TRUE(v.setReferenceJunction(-100));
-    v.setType(3); // J from -210
+    v.setType(2); // J from -210
     EXPECT_EQ(v.referenceJunction, -100);
-    v.setType(7); // B from 0
+    v.setType(6); // B from 0
     EXPECT_EQ(v.referenceJunction, 0);
-    v.setType(1);
+    v.setType(0);
     EXPECT_FALSE(v.setReferenceJunction(1768)) << "IPTS-68's type S ends at 1767.6";
     v.setStandard(Standard::Its90); // and ITS-90's at 1768.1
     ASSERT_TRUE(v.setReferenceJunction(1768));
@@ -185,7 +185,7 @@ TEST(ResultLines, EachStandardWithAndWithoutAJunction) {
 // junction elsewhere the same iteration on the shifted EMF.
 TEST(Conversions, Ipts68AtZeroIsTodaysArithmetic) {
     Voltex v;
-    for (int index = 1; index <= typeCount; ++index) {
+    for (int index = 0; index < typeCount; ++index) {
         v.setType(index);
         const ThermocoupleType& type = v.current();
         const EmfLimits limits = emfLimits(type);

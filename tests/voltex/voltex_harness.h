@@ -18,7 +18,7 @@ struct VoltexHarness {
     // Selects a type by its letter.
     void selectType(char letter) {
         for (const ThermocoupleType& t : voltex.types())
-            if (t.letter[0] == letter) voltex.currentType = t.index;
+            if (t.letter[0] == letter) voltex.currentType = t.index - 1;
     }
 
     // The heading for the current settings, then one result line written on row 12.
