@@ -4,14 +4,6 @@
 
 namespace ohmtrak {
 
-double resistanceRatio(const CvdCoefficients& k, double t) {
-    const double c = t > 0 ? 0.0 : k.c;
-    double sum = k.a * t + 1.0;
-    sum = sum + k.b * std::pow(t, 2);
-    sum = sum + c * (t - 100) * std::pow(t, 3);
-    return sum;
-}
-
 double ratioSlope(const CvdCoefficients& k, double t) {
     const double slope = k.a + 2 * k.b * t;
     if (t > 0) return slope;

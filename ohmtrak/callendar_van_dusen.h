@@ -1,6 +1,8 @@
 #pragma once
 // The Callendar-Van Dusen equation as the ratio W(t) = R(t) / R0 and its slope, and the two
 // ways a coefficient set is written: A, B, C, or alpha, delta, beta.
+#include <cmath>
+
 namespace ohmtrak {
 
 struct CvdCoefficients {
@@ -20,8 +22,15 @@ struct AlphaDeltaBeta {
 
 // 1 + A*t + B*t^2 + C*(t - 100)*t^3, C only for t <= 0. The terms are added in this order
 // (A*t + 1, then B*t^2, then the C term), so that with float coefficients widened to double
-// the result is bit for bit that of the program's own evaluation.
-double resistanceRatio(const CvdCoefficients& k, double t);
+// the result is bit for bit that of the program's own evaluation. Above 0 degC the C term is
+// an exact zero, so it is not computed there (its cube is the costly part). Inline: the
+// conversions and the inverse's iteration call it for every value.
+inline double resistanceRatio(const CvdCoefficients& k, double t) {
+    double sum = k.a * t + 1.0;
+    sum = sum + k.b * (t * t);
+    if (t > 0) return sum;
+    return sum + k.c * (t - 100) * std::pow(t, 3);
+}
 
 // dW/dt: A + 2*B*t, and below 0 degC also C*(4*t^3 - 300*t^2).
 double ratioSlope(const CvdCoefficients& k, double t);

@@ -1,5 +1,6 @@
 #include "ohmtrak/prt_model.h"
 
+#include "ohmtrak/callendar_van_dusen.h"
 #include "shell/float_range.h"
 
 #include <cmath>
@@ -7,13 +8,8 @@
 namespace ohmtrak {
 
 double resistanceFromTemperature(const PrtModel& model, float t) {
-    const double td = t;
     const CoefficientSet& set = model.coefficients;
-    const double c = td > 0 ? 0.0 : static_cast<double>(set.c);
-    double sum = set.a * td + 1.0;
-    sum = sum + set.b * std::pow(td, 2);
-    sum = sum + c * (td - 100) * std::pow(td, 3);
-    return model.nominalResistance * sum;
+    return model.nominalResistance * resistanceRatio({set.a, set.b, set.c}, t);
 }
 
 ResistanceLimits resistanceLimits(const PrtModel& model) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ohmtrak {
@@ -194,6 +195,38 @@ TEST(TemperatureFromResistance, AHugeNominalResistanceStillConverges) {
     const InverseResult result = temperatureFromResistance(model, r);
     ASSERT_TRUE(result.converged);
     EXPECT_NEAR(result.t, 500.0f, 2e-3);
+}
+
+// The equation term by term as it was first written: both powers with std::pow, and the C term
+// added (as zero) above 0 degC too. A faster form must give the same bits everywhere.
+double termByTerm(const PrtModel& model, float t) {
+    const double td = t;
+    const CoefficientSet& set = model.coefficients;
+    const double c = td > 0 ? 0.0 : static_cast<double>(set.c);
+    double sum = set.a * td + 1.0;
+    sum = sum + set.b * std::pow(td, 2);
+    sum = sum + c * (td - 100) * std::pow(td, 3);
+    return model.nominalResistance * sum;
+}
+
+TEST(ResistanceFromTemperature, EveryBitIsThatOfTheTermByTermEquation) {
+    constexpr int count = 1'000'000;
+    for (const CoefficientSet& set : coefficientSets()) {
+        PrtModel model;
+        model.coefficients = set;
+        int differing = 0;
+        for (int i = 0; i < count; ++i) {
+            // -300 .. 1200 degC, past both limits, with 0 and its neighbours among the values.
+            const float t = -300.0f + 1500.0f * static_cast<float>(i) / (count - 1);
+            for (float v : {t, std::nextafter(0.0f, 1.0f) * static_cast<float>(i % 3 - 1)}) {
+                const double got = resistanceFromTemperature(model, v);
+                const double want = termByTerm(model, v);
+                if (std::memcmp(&got, &want, sizeof got) != 0 && ++differing <= 3)
+                    ADD_FAILURE() << set.name << " at " << v << ": " << got << " vs " << want;
+            }
+        }
+        EXPECT_EQ(differing, 0) << set.name;
+    }
 }
 
 } // namespace
