@@ -78,15 +78,37 @@ bool isHalfway(double magnitude, int decimals) {
     return exact[tail] == '5' && exact.find_first_not_of('0', tail + 1) == std::string::npos;
 }
 
-// Like printFixed, but a value exactly halfway rounds away from zero (42.5 gives "43", as on
-// paper), not to the even neighbour.
-std::string fixedPlaces(double magnitude, int decimals) {
-    const std::string probe = printFixed(magnitude, decimals + 20);
-    const std::string_view tail = std::string_view(probe).substr(probe.size() - 20);
-    if (tail == "50000000000000000000" && isHalfway(magnitude, decimals)) {
-        magnitude = std::nextafter(magnitude, DBL_MAX);
+// Adds one unit in the last place of a text of digits and at most one point ("9.99" gives
+// "10.00").
+void roundUp(std::string& text) {
+    for (auto i = text.size(); i-- > 0;) {
+        if (text[i] == '.') continue;
+        if (text[i] != '9') {
+            ++text[i];
+            return;
+        }
+        text[i] = '0';
     }
-    return printFixed(magnitude, decimals);
+    text.insert(text.begin(), '1');
+}
+
+// Like printFixed, but a value exactly halfway rounds away from zero (42.5 gives "43", as on
+// paper), not to the even neighbour. One text with guard places beyond the last decides the
+// rounding: its guard digits are the exact tail correctly rounded, so they are below, or above,
+// "5000..." only when the tail itself is. Only a tail that reads exactly "5000..." needs the
+// exact expansion to tell a true halfway value from one a hair beside it.
+std::string fixedPlaces(double magnitude, int decimals) {
+    constexpr std::size_t guardPlaces = 20;
+    std::string text = printFixed(magnitude, decimals + static_cast<int>(guardPlaces));
+    const std::string_view guard = std::string_view(text).substr(text.size() - guardPlaces);
+    if (guard == "50000000000000000000") {
+        if (isHalfway(magnitude, decimals)) magnitude = std::nextafter(magnitude, DBL_MAX);
+        return printFixed(magnitude, decimals);
+    }
+    const bool up = guard[0] >= '5';
+    text.resize(text.size() - guardPlaces - (decimals == 0 ? 1 : 0)); // and the point
+    if (up) roundUp(text);
+    return text;
 }
 
 std::string groupByThree(std::string_view digits) {

@@ -86,6 +86,46 @@ TEST(FormatNumber, PatternsAndOverflow) {
     }
 }
 
+// Values whose binary form is exactly halfway between two texts round away from zero, at
+// every number of places and through carries into a new digit; values a hair beside a half
+// round to the nearer text, and the last place never moves when the tail is below a half.
+TEST(FormatNumber, HalfwayValuesRoundAwayFromZero) {
+    struct Case {
+        const char* pattern;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"##", 0.5, " 1"},
+        {"##", 1.5, " 2"},
+        {"##", 2.5, " 3"},
+        {"##", -2.5, "-3"},
+        {"###", 9.5, " 10"},
+        {"###", 99.5, "100"},
+        {"#.#", 0.25, "0.3"},
+        {"#.#", 0.75, "0.8"},
+        {"#.#", 9.95, "9.9"},      // just below 9.95 in binary
+        {"##.##", 9.995, " 9.99"}, // just below
+        {"##.##", 0.625, " 0.63"},
+        {"#.###", 0.0625, "0.063"},
+        {"#.###", 9.9995, "9.999"}, // just below
+        {"#.####", 0.03125, "0.0313"},
+        {"#.#####", 0.015625, "0.01563"},
+        {"#.##########", 0.00048828125, "0.0004882813"},
+        {"################", 1e15 + 0.5, "1000000000000001"},
+        {"################", 1e15 + 1.5, "1000000000000002"},
+        {"################", 1e15 + 0.375, "1000000000000000"},
+        {"####,.#", 9999.95, "%10,000.0"}, // just above
+        {"####,.#", 999.25, "  999.3"},
+        {"+###.###", -0.0005, "  -0.001"}, // just above in magnitude
+        {"+###.###", 0.0004999, "  +0.000"},
+        {"###.#", 1e-300, "  0.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatNumber(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
+    }
+}
+
 TEST(FormatNumber, HugeAndNonFiniteValuesStayTexts) {
     const std::string huge = formatNumber("+###.###", 1e300);
     ASSERT_EQ(huge.substr(0, 3), "%+1");
