@@ -5,16 +5,20 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 namespace platform {
 
 namespace {
 
+// The coarse monotonic clock: a read of the time the kernel last kept (a few milliseconds of
+// resolution, well within a frame), without a read of the hardware counter. Every output call
+// checks it, so its cost counts in long tables.
 std::uint64_t monotonicNs() {
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +
+           static_cast<std::uint64_t>(now.tv_nsec);
 }
 
 // Long output is sent at most this often, so it scrolls visibly without a frame per line.
