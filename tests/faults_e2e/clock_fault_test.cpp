@@ -105,7 +105,7 @@ class NoAudioDevice : public ClockFault, public ::testing::WithParamInterface<Au
 
 TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
     const fs::path noCards = scratch / "asound.conf";
-    std::ofstream{noCards};
+    std::ofstream(noCards).close(); // an empty configuration: no sound cards
     ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM, GetParam().driver, "11:59:58",
                                   {{"ALSA_CONFIG_PATH", noCards.string()}}));
     const auto end = std::chrono::steady_clock::now() + 8s;
