@@ -1,7 +1,7 @@
 #include "ohmtrak/calculation_lines.h"
 
 #include "ohmtrak/prt_conversions.h"
-
+#include "ohmtrak/resistance_display.h"
 #include "shell/echo_output.h"
 #include "shell/float_range.h"
 #include "shell/input_range.h"
@@ -23,12 +23,12 @@ void calculateFromTemperature(shell::Shell& shell, const PrtModel& model, double
         shell::printInvalidInput(shell);
         return;
     }
-    shell::finishQuantityResult(shell, answer.r, answer.check == shell::RangeCheck::OutOfRange);
+    finishResistanceResult(shell, model, answer.r, answer.check == shell::RangeCheck::OutOfRange);
 }
 
 void calculateFromResistance(shell::Shell& shell, const PrtModel& model, double x) {
     shell::tabToInputField(shell);
-    shell::printEngineeringField(shell, x);
+    printResistanceField(shell, model, x);
     const PrtTemperatureAnswer answer = temperatureForResistance(model, x);
     if (answer.check == shell::RangeCheck::Invalid) {
         shell::printInvalidInput(shell);

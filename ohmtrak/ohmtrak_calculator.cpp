@@ -3,6 +3,7 @@
 #include "ohmtrak/calculation_lines.h"
 #include "ohmtrak/main_screen.h"
 #include "ohmtrak/prt_heading.h"
+#include "ohmtrak/thermometer_option.h"
 
 namespace ohmtrak {
 
@@ -15,7 +16,7 @@ void OhmtrakCalculator::drawProgramStatus(shell::Shell& shell) {
 }
 
 void OhmtrakCalculator::handleProgramOption(shell::Shell& shell, const platform::Key& key) {
-    changeNominalResistance(shell, model, key);
+    changeThermometer(shell, model, key);
 }
 
 void OhmtrakCalculator::showHeading(shell::Shell& shell) {

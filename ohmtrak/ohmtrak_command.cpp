@@ -1,11 +1,10 @@
 #include "ohmtrak/ohmtrak_command.h"
 
 #include "ohmtrak/batch_conversion.h"
-#include "ohmtrak/curve_check.h"
 #include "ohmtrak/profile.h"
+#include "ohmtrak/thermometer_settings.h"
 #include "ohmtrak/version.h"
 #include "shell/command_number.h"
-#include "shell/float_range.h"
 
 #include <array>
 
@@ -55,44 +54,18 @@ std::optional<std::string> applyNominal(PrtModel& model, const std::string& valu
     const shell::CommandNumber number = shell::parseCommandNumber(value, true);
     if (number.fault != shell::NumberFault::None)
         return "--r0 " + inQuotes(value) + ": " + std::string(shell::numberFaultText(number.fault));
-    if (!shell::fitsFloat(number.value) || !(static_cast<float>(number.value) > 0))
-        return "--r0 " + inQuotes(value) + ": a nominal resistance is a number above 0 ohms";
-    model.nominalResistance = static_cast<float>(number.value);
+    if (const auto refusal = setNominalResistance(model, number.value))
+        return "--r0 " + inQuotes(value) + ": " + std::string(*refusal);
     return std::nullopt;
 }
 
-// The three numbers of "A,B,C", or nothing.
-std::optional<std::array<double, 3>> threeNumbers(std::string_view text) {
-    std::array<double, 3> numbers{};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const std::size_t comma = text.find(',');
-        if ((comma == std::string_view::npos) != (i == numbers.size() - 1)) return std::nullopt;
-        const shell::CommandNumber number = shell::parseCommandNumber(text.substr(0, comma), false);
-        if (number.fault != shell::NumberFault::None || !shell::fitsFloat(number.value))
-            return std::nullopt;
-        numbers[i] = number.value;
-        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
-    }
-    return numbers;
-}
-
+// The same words as option 8's screen for a value it refuses.
 std::optional<std::string> applyCoefficients(PrtModel& model, const std::string& value) {
-    for (const CoefficientSet& set : coefficientSets()) {
-        if (set.name != value) continue;
-        model.coefficients = set;
-        return std::nullopt;
-    }
-    const auto numbers = threeNumbers(value);
-    if (!numbers)
-        return "--coefficients takes the name of a set (" +
-               std::string(coefficientSets().front().name) + ") or A,B,C, not " + inQuotes(value);
-    CoefficientSet set{"certificate", static_cast<float>((*numbers)[0]),
-                       static_cast<float>((*numbers)[1]), static_cast<float>((*numbers)[2]),
-                       "calibration certificate"};
-    if (const auto fault =
-            checkCurve({set.a, set.b, set.c}, model.lowestTemperature, model.highestTemperature))
-        return "--coefficients " + inQuotes(value) + ": " + std::string(curveFaultText(*fault));
-    model.coefficients = set;
+    const auto parsed = parseCoefficientsOption(value, model);
+    if (const auto* reason = std::get_if<std::string>(&parsed))
+        return "--coefficients " + inQuotes(value) + ": " + *reason;
+    if (const auto refusal = setCoefficients(model, std::get<CoefficientSet>(parsed)))
+        return "--coefficients " + inQuotes(value) + ": " + std::string(*refusal);
     return std::nullopt;
 }
 

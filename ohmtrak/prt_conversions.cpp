@@ -27,8 +27,7 @@ PrtTemperatureAnswer temperatureForResistance(const PrtModel& model, double r) {
 }
 
 double resistanceSlope(const PrtModel& model, double celsius) {
-    const CoefficientSet& set = model.coefficients;
-    return model.nominalResistance * ratioSlope({set.a, set.b, set.c}, celsius);
+    return model.nominalResistance * ratioSlope(model.coefficients.values, celsius);
 }
 
 } // namespace ohmtrak

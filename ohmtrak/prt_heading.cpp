@@ -1,5 +1,7 @@
 #include "ohmtrak/prt_heading.h"
 
+#include "ohmtrak/resistance_display.h"
+#include "ohmtrak/set_text.h"
 #include "ohmtrak/texts.h"
 #include "platform/numbers.h"
 #include "shell/echo_output.h"
@@ -21,8 +23,7 @@ std::string directionLine(const shell::Shell& shell) {
 }
 
 std::string thermometerLine(const PrtModel& model) {
-    return platform::formatNumber(texts::resistancePattern, model.nominalResistance) +
-           std::string(texts::thermometerSuffix);
+    return nominalText(model) + std::string(texts::thermometerSuffix);
 }
 
 std::string scaleLine(const shell::Shell& shell) {
@@ -60,9 +61,17 @@ void printTitleBlock(shell::Shell& shell, const PrtModel& model) {
 void writeRangeEnd(shell::Shell& shell, const PrtModel& model, float t) {
     shell::printTemperatureField(shell, shell::celsiusToScale(shell, t));
     shell::echoText(shell, " (");
-    shell::printEngineeringField(shell, resistanceFromTemperature(model, t));
+    printResistanceField(shell, model, resistanceFromTemperature(model, t));
     shell::echoText(shell, ")");
     shell::echoNewLine(shell);
+}
+
+// A set other than the program's own is named with its coefficients in the row that is
+// otherwise left empty above the range.
+void writeSetLine(shell::Shell& shell, const PrtModel& model) {
+    if (isOwnSet(model.coefficients)) return;
+    shell::echoTab(shell, headingColumn, headingColumn);
+    shell::echoText(shell, coefficientsLine(model.coefficients));
 }
 
 } // namespace
@@ -70,6 +79,7 @@ void writeRangeEnd(shell::Shell& shell, const PrtModel& model, float t) {
 void showPrtHeading(shell::Shell& shell, const PrtModel& model) {
     writeTitleBlock(shell, model);
     if (shell.hardCopyOn()) printTitleBlock(shell, model);
+    writeSetLine(shell, model);
     shell::echoNewLine(shell);
     shell::echoTab(shell, headingColumn, headingColumn);
     shell::echoText(shell, texts::validInputRange);

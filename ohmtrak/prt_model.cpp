@@ -8,8 +8,7 @@
 namespace ohmtrak {
 
 double resistanceFromTemperature(const PrtModel& model, float t) {
-    const CoefficientSet& set = model.coefficients;
-    return model.nominalResistance * resistanceRatio({set.a, set.b, set.c}, t);
+    return model.nominalResistance * resistanceRatio(model.coefficients.values, t);
 }
 
 ResistanceLimits resistanceLimits(const PrtModel& model) {
@@ -18,7 +17,7 @@ ResistanceLimits resistanceLimits(const PrtModel& model) {
 }
 
 InverseResult temperatureFromResistance(const PrtModel& model, double r) {
-    const double slope = static_cast<double>(model.coefficients.a) * model.nominalResistance;
+    const double slope = model.coefficients.values.a * model.nominalResistance;
     if (slope == 0 || !std::isfinite(slope)) return {};
     return shell::solveFixedSlope(
         r, model.nominalResistance,

@@ -179,8 +179,9 @@ Key ConsoleServices::waitKeyFor(int timeoutMs) {
 
 // The cursor shows where the typing goes, whatever the program chose before; its own choice
 // comes back on every way out (a trap or a signal may end the line early).
-std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark,
-                                      bool newLineAfter) {
+std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark, bool newLineAfter,
+                                      std::size_t maxLength) {
+    maxLength = std::min<std::size_t>(maxLength, maxLineLength);
     struct CursorShownWhileTyping {
         ConsoleServices& console;
         bool wasVisible;
@@ -203,7 +204,7 @@ std::string ConsoleServices::readLine(std::string_view prompt, bool questionMark
             line.pop_back();
             beginOutput();
             eraseLastChar();
-        } else if (ch >= 32 && line.size() < maxLineLength) {
+        } else if (ch >= 32 && line.size() < maxLength) {
             line.push_back(static_cast<char>(ch));
             printText(std::string_view(&line.back(), 1));
         }

@@ -65,9 +65,11 @@ class ConsoleServices {
     // A key, or none after timeoutMs (or sooner, when the back end wakes for a resize).
     Key waitKeyFor(int timeoutMs);
     // Shows prompt (and "? " when questionMark), reads a line edited with Backspace and ended
-    // by Return (at most 255 characters); the cursor stays after the text unless newLineAfter.
-    // The cursor is shown while the line is typed, then shown or hidden as it was before.
-    std::string readLine(std::string_view prompt, bool questionMark, bool newLineAfter);
+    // by Return (at most maxLength characters, 255 at most; further ones are not taken); the
+    // cursor stays after the text unless newLineAfter. The cursor is shown while the line is
+    // typed, then shown or hidden as it was before.
+    std::string readLine(std::string_view prompt, bool questionMark, bool newLineAfter,
+                         std::size_t maxLength = 255);
 
     // Printer calls. A failed piece runs the error handler (and may therefore leave by the
     // program's non-local exit); when the handler returns, the piece is retried.

@@ -21,6 +21,12 @@ void finishQuantityResult(Shell& shell, double value, bool outOfRange) {
     endLine(shell, outOfRange);
 }
 
+void finishFieldResult(Shell& shell, std::string_view text, bool outOfRange) {
+    tabToResultField(shell);
+    echoText(shell, text);
+    endLine(shell, outOfRange);
+}
+
 void finishTemperatureResult(Shell& shell, float celsius, bool outOfRange) {
     tabToResultField(shell);
     printTemperatureField(shell, celsiusToScale(shell, celsius));

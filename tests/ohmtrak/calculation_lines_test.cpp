@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{3, 100, 680, "  +680.00 Reaumer", "+390.262 \xEA", Outcome::Plain},
         LineCase{3, 100, 80, "   +80.00 Reaumer", "+138.500 \xEA", Outcome::Plain},
         LineCase{3, 100, 700, "  +700.00 Reaumer", "+397.530 \xEA", Outcome::Warned},
-        LineCase{0, 1000, 100, "  +100.00 Celsius", "  +1.385 k\xEA", Outcome::Plain},
+        LineCase{0, 1000, 100, "  +100.00 Celsius", "+1385.000 \xEA", Outcome::Plain},
         LineCase{0, 0, 100, "  +100.00 Celsius", "  +0.000 \xEA", Outcome::Plain},
         // Too large for a float: never converted, always invalid.
         LineCase{0, 100, 1e300, "%+Inf Celsius", "", Outcome::Invalid}),
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Too close to zero ohms for the tolerance, and zero itself.
         LineCase{0, 100, 1, "  +1.000 \xEA", "", Outcome::Invalid},
         LineCase{0, 100, 0, "  +0.000 \xEA", "", Outcome::Invalid},
-        LineCase{0, 1000, 1385, "  +1.385 k\xEA", "  +100.00 Celsius", Outcome::Plain},
-        LineCase{0, 1000, 4000, "  +4.000 k\xEA", "  +883.55 Celsius", Outcome::Warned},
+        LineCase{0, 1000, 1385, "+1385.000 \xEA", "  +100.00 Celsius", Outcome::Plain},
+        LineCase{0, 1000, 4000, "+4000.000 \xEA", "  +883.55 Celsius", Outcome::Warned},
         LineCase{0, 1000, 10, " +10.000 \xEA", "", Outcome::Invalid},
         // With no nominal resistance only 0 passes the range test, and it has no temperature.
         LineCase{0, 0, 0, "  +0.000 \xEA", "", Outcome::Invalid},

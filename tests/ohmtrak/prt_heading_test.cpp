@@ -64,12 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleRange{3, "Valid input range  -160.00 Reaumer", "to  +680.00 Reaumer"}),
     [](const auto& c) { return testing_support::caseName(c.param.lowRow); });
 
-TEST_F(PrtHeading, Pt1000ShowsOhmsAtTheLowEndAndKiloOhmsAtTheHighEnd) {
+// Above 1 kilo-ohm a Pt1000 keeps its milliohms: the resistance is written in ohms.
+TEST_F(PrtHeading, Pt1000ShowsItsResistancesToTheMilliohm) {
     model.nominalResistance = 1000;
     showPrtHeading(shell, model);
-    EXPECT_EQ(textFrom(3, 6), "%+1000.000" + ohmSign + " platinum resistance thermometers.");
+    EXPECT_EQ(textFrom(3, 6), "+1000.000" + ohmSign + " platinum resistance thermometers.");
     EXPECT_EQ(textFrom(6, 6), "Valid input range  -200.00 Celsius (+184.932 " + ohmSign + ")");
-    EXPECT_EQ(textFrom(7, 6), "to  +850.00 Celsius (  +3.903 k" + ohmSign + ")");
+    EXPECT_EQ(textFrom(7, 6), "to  +850.00 Celsius (+3902.622 " + ohmSign + ")");
+}
+
+TEST_F(PrtHeading, A10kPartShowsItsResistancesToTheMilliohm) {
+    model.nominalResistance = 10000;
+    showPrtHeading(shell, model);
+    EXPECT_EQ(textFrom(3, 6), "+10000.000" + ohmSign + " platinum resistance thermometers.");
+    EXPECT_EQ(textFrom(6, 6), "Valid input range  -200.00 Celsius (+1849.316 " + ohmSign + ")");
+    EXPECT_EQ(textFrom(7, 6), "to  +850.00 Celsius (+39026.225 " + ohmSign + ")");
 }
 
 TEST_F(PrtHeading, ResistancesFrom1e15AreShownWithTheExaPrefix) {

@@ -61,7 +61,7 @@ TEST(ResistanceFromTemperature, BelowAboutMinus242TheResistanceTurnsNegative) {
 
 TEST(ResistanceFromTemperature, CoefficientCActsOnlyAtOrBelowZero) {
     PrtModel withoutC;
-    withoutC.coefficients.c = 0;
+    withoutC.coefficients.values.c = 0;
     const PrtModel model;
     EXPECT_EQ(resistanceFromTemperature(model, 300.0f),
               resistanceFromTemperature(withoutC, 300.0f));
