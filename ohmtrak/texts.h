@@ -14,15 +14,14 @@ inline constexpr std::string_view resistancePattern = "+###.###";
 
 inline constexpr std::string_view nominalDescription = "Change PRT nominal resistance.";
 // Option 8's prompt row names its keys: a number is the nominal resistance, a letter opens the
-// entry of a coefficient set (0xE0, 0xEB and 0xE1 are alpha, delta and beta).
+// entry of a coefficient set.
 inline constexpr std::string_view nominalPrompt =
-    "R0 at 0 \xF8"
-    "C (eg 100), or P preset, C R0,A,B,C, D R0,\xE0,\xEB,\xE1, F fit points";
+    "R0 at 0 \xF8" "C (eg 100) or: P preset  C R0,A,B,C  D R0,alpha,delta,beta  F fit";
 inline constexpr std::string_view presetPrompt = "Set number: ";
 inline constexpr std::string_view certificatePrompt =
-    "Certificate R0,A,B,C or A,B,C (eg 100,3.9083e-3,-5.775e-7,-4.183e-12)";
+    "R0,A,B,C or without R0 (eg 100,3.9083e-3,-5.775e-7,-4.183e-12)";
 inline constexpr std::string_view alphaDeltaBetaPrompt =
-    "Certificate R0,\xE0,\xEB,\xE1 or \xE0,\xEB,\xE1 (eg 100,0.00385055,1.49978574,0.10863383)";
+    "R0,alpha,delta,beta or without R0 (eg 100,0.00385055,1.49978574,0.10863383)";
 inline constexpr std::string_view setSuffix = " coefficients";
 
 inline constexpr std::string_view calculationSuffix = " calculation.";

@@ -14,7 +14,7 @@ namespace {
 const platform::Key returnKey = platform::keys::Return;
 const std::string description = "Change PRT nominal resistance.";
 const std::string prompt = "R0 at 0 \xF8"
-                           "C (eg 100), or P preset, C R0,A,B,C, D R0,\xE0,\xEB,\xE1, F fit points";
+                           "C (eg 100) or: P preset  C R0,A,B,C  D R0,alpha,delta,beta  F fit";
 
 class NominalResistance : public OhmtrakTest {
   protected:

@@ -49,10 +49,10 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
     type("8");
     EXPECT_EQ(row(23), "             Change PRT nominal resistance.");
     type(key::enter());
-    EXPECT_EQ(row(23), "Enter nominal PRT resistance at 0 °C [eg- enter 100 for std. Pt100 PRT]");
+    EXPECT_EQ(row(23), "R0 at 0 °C (eg 100) or: P preset  C R0,A,B,C  D R0,alpha,delta,beta  F fit");
     EXPECT_EQ(s.textAt(24, 14, 2), "? ");
     line("-1k");
-    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "%+1000.000Ω");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+1000.000Ω");
     type(menuOptions("8"));
     line("500");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+500.000Ω");
@@ -228,9 +228,9 @@ TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
     type(menuOptions("8"));
     line("1d-300");
-    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "  +0.000Ω");
-    type(menuOptions("8"));
-    line("100");
+    EXPECT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input");
+    EXPECT_EQ(row(25), "             A nominal resistance must be above zero.");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
     type(menuOptions("3"));
     line("1d300");
     line("-1d39");
