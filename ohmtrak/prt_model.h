@@ -26,8 +26,9 @@ ResistanceLimits resistanceLimits(const PrtModel& model);
 using InverseResult = shell::FixedSlopeSolution; // t in degC
 
 // The shell's fixed-slope iteration: starts at 0 degC and corrects t by (R(t) - r) / (A * R0)
-// until R(t) is within one part per million of r. Fails at once for r = 0 or R0 = 0, where
-// the relative test or the correction has nothing to divide by.
+// until R(t) is within one part per million of r, then takes one step with the curve's own
+// slope at t, so that t is right to a thousandth of a degree. Fails at once for r = 0 or
+// R0 = 0, where the relative test or the correction has nothing to divide by.
 InverseResult temperatureFromResistance(const PrtModel& model, double r);
 
 } // namespace ohmtrak

@@ -16,7 +16,8 @@ inline constexpr std::string_view nominalDescription = "Change PRT nominal resis
 // Option 8's prompt row names its keys: a number is the nominal resistance, a letter opens the
 // entry of a coefficient set.
 inline constexpr std::string_view nominalPrompt =
-    "R0 at 0 \xF8" "C (eg 100) or: P preset  C R0,A,B,C  D R0,alpha,delta,beta  F fit";
+    "R0 at 0 \xF8"
+    "C (eg 100) or: P preset  C R0,A,B,C  D R0,alpha,delta,beta  F fit";
 inline constexpr std::string_view presetPrompt = "Set number: ";
 inline constexpr std::string_view certificatePrompt =
     "R0,A,B,C or without R0 (eg 100,3.9083e-3,-5.775e-7,-4.183e-12)";

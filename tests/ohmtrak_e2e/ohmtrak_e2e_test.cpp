@@ -49,7 +49,8 @@ TEST_F(Ohmtrak, OptionEightChangesTheNominalResistance) {
     type("8");
     EXPECT_EQ(row(23), "             Change PRT nominal resistance.");
     type(key::enter());
-    EXPECT_EQ(row(23), "R0 at 0 °C (eg 100) or: P preset  C R0,A,B,C  D R0,alpha,delta,beta  F fit");
+    EXPECT_EQ(row(23),
+              "R0 at 0 °C (eg 100) or: P preset  C R0,A,B,C  D R0,alpha,delta,beta  F fit");
     EXPECT_EQ(s.textAt(24, 14, 2), "? ");
     line("-1k");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+1000.000Ω");
