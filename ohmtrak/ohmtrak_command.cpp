@@ -18,7 +18,8 @@ constexpr std::string_view coefficientsOption = "--coefficients";
 constexpr std::array<platform::ProgramOption, 2> options = {{
     {nominalOption, "OHMS", "the nominal resistance at 0 C (100 at start)", "",
      "ohmtrak --r0 1k 85"},
-    {coefficientsOption, "NAME|A,B,C", "a coefficient set of the table by name, or A,B,C", "",
+    {coefficientsOption, "NAME|A,B,C",
+     "the coefficient set: ipts68 (at start), iec60751, jis1604, us392, or A,B,C", "",
      "ohmtrak --coefficients 3.9083e-3,-5.775e-7,-4.183e-12 85"},
 }};
 

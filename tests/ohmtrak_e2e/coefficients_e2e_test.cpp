@@ -203,7 +203,8 @@ TEST(OhmtrakCoefficientsOption, ChoosesTheSetAndRefusesABadOneBeforeTheTerminal)
         EXPECT_EQ(run.err.rfind("ohmtrak: --coefficients '" + args[1] + "': ", 0), 0u) << run.err;
     }
     const CapturedRun help = runWithoutTerminal(programPath("ohmtrak"), {"--help"});
-    EXPECT_NE(help.out.find("--coefficients SET"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--coefficients NAME|A,B,C"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("iec60751, jis1604, us392"), std::string::npos) << help.out;
 }
 
 } // namespace
