@@ -7,6 +7,7 @@
 #include "shell/command_number.h"
 
 #include <array>
+#include <cctype>
 
 namespace ohmtrak {
 
@@ -51,22 +52,39 @@ std::string inQuotes(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+// The sentence option 8's screen shows, as a clause after the option: "a nominal resistance
+// must be above zero".
+std::string clause(std::string_view sentence) {
+    std::string text(sentence);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::optional<std::string> applyNominal(PrtModel& model, const std::string& value) {
     const shell::CommandNumber number = shell::parseCommandNumber(value, true);
     if (number.fault != shell::NumberFault::None)
         return "--r0 " + inQuotes(value) + ": " + std::string(shell::numberFaultText(number.fault));
     if (const auto refusal = setNominalResistance(model, number.value))
-        return "--r0 " + inQuotes(value) + ": " + std::string(*refusal);
+        return "--r0 " + inQuotes(value) + ": " + clause(*refusal);
     return std::nullopt;
 }
 
-// The same words as option 8's screen for a value it refuses.
+std::string setNames() {
+    std::string names;
+    for (const CoefficientSet& set : coefficientSets())
+        names += (names.empty() ? "" : ", ") + std::string(set.name);
+    return names;
+}
+
 std::optional<std::string> applyCoefficients(PrtModel& model, const std::string& value) {
-    const auto parsed = parseCoefficientsOption(value, model);
-    if (const auto* reason = std::get_if<std::string>(&parsed))
-        return "--coefficients " + inQuotes(value) + ": " + *reason;
-    if (const auto refusal = setCoefficients(model, std::get<CoefficientSet>(parsed)))
-        return "--coefficients " + inQuotes(value) + ": " + std::string(*refusal);
+    const auto set = parseCoefficientsOption(value);
+    if (!set)
+        return "--coefficients takes the name of a set (" + setNames() + ") or A,B,C, not " +
+               inQuotes(value);
+    if (const auto refusal = setCoefficients(model, *set))
+        return "--coefficients " + inQuotes(value) + ": " + clause(*refusal);
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@ namespace ohmtrak {
 namespace {
 
 std::optional<std::string_view> nominalRefusal(double ohms) {
-    if (!shell::fitsFloat(ohms)) return "The value is not a number a float can hold.";
+    if (!shell::fitsFloat(ohms)) return "A nominal resistance must be a number a float can hold.";
     if (!(static_cast<float>(ohms) > 0)) return "A nominal resistance must be above zero.";
     if (ohms > highestNominalResistance) return "A nominal resistance must not exceed 1 megohm.";
     return std::nullopt;
@@ -63,19 +63,11 @@ std::optional<std::string_view> setThermometer(PrtModel& model, double ohms,
     return std::nullopt;
 }
 
-std::variant<CoefficientSet, std::string> parseCoefficientsOption(std::string_view text,
-                                                                  const PrtModel& model) {
-    if (auto set = findCoefficientSet(trimmed(text))) return *set;
+std::optional<CoefficientSet> parseCoefficientsOption(std::string_view text) {
+    if (auto set = findCoefficientSet(trimmed(text))) return set;
     const auto numbers = parseNumberList(text);
-    if (!numbers || numbers->size() != 3) {
-        std::string names;
-        for (const CoefficientSet& set : coefficientSets())
-            names += std::string(names.empty() ? "" : ", ") + std::string(set.name);
-        return "give one of " + names + ", or A,B,C as three numbers";
-    }
-    const CoefficientSet set = certificateSet({(*numbers)[0], (*numbers)[1], (*numbers)[2]});
-    if (auto refusal = setRefusal(model, set)) return std::string(*refusal);
-    return set;
+    if (!numbers || numbers->size() != 3) return std::nullopt;
+    return certificateSet({(*numbers)[0], (*numbers)[1], (*numbers)[2]});
 }
 
 std::optional<std::vector<double>> parseNumberList(std::string_view text) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace ohmtrak {
@@ -24,10 +23,9 @@ std::optional<std::string_view> setThermometer(PrtModel& model, double ohms,
                                                const CoefficientSet& set);
 
 // The text of --coefficients: the name of a set of the table ("iec60751"), or A,B,C as plain
-// numbers ("3.9083e-3,-5.775e-7,-4.183e-12"). Gives the set, or why the text was refused; a set
-// given gets the same checks as setCoefficients.
-std::variant<CoefficientSet, std::string> parseCoefficientsOption(std::string_view text,
-                                                                  const PrtModel& model);
+// numbers ("3.9083e-3,-5.775e-7,-4.183e-12"). Empty when the text is neither; the set it gives
+// is checked when setCoefficients takes it.
+std::optional<CoefficientSet> parseCoefficientsOption(std::string_view text);
 
 // Plain numbers separated by commas ("100, 3.9083e-3"), each with an optional sign, decimals
 // and exponent and nothing else; empty when any part is not such a number.

@@ -84,18 +84,22 @@ TEST(ThermometerSettings, ARefusedValueLeavesTheModelAsItWas) {
 }
 
 TEST(CoefficientsOption, TakesANameOrThreeNumbers) {
-    const PrtModel model;
-    const auto named = parseCoefficientsOption("iec60751", model);
-    ASSERT_TRUE(std::holds_alternative<CoefficientSet>(named));
-    EXPECT_EQ(std::get<CoefficientSet>(named).values, findCoefficientSet("iec60751")->values);
-    const auto given = parseCoefficientsOption(" 3.9083E-3, -5.775e-7 ,-4.183e-12", model);
-    ASSERT_TRUE(std::holds_alternative<CoefficientSet>(given));
-    EXPECT_EQ(std::get<CoefficientSet>(given).values,
-              (CvdCoefficients{3.9083e-3, -5.775e-7, -4.183e-12}));
+    const auto named = parseCoefficientsOption("iec60751");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->values, findCoefficientSet("iec60751")->values);
+    const auto given = parseCoefficientsOption(" 3.9083E-3, -5.775e-7 ,-4.183e-12");
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->values, (CvdCoefficients{3.9083e-3, -5.775e-7, -4.183e-12}));
+    EXPECT_EQ(given->name, "certificate");
     for (const char* bad : {"", "iec751", "3.9e-3,-5.8e-7", "3.9e-3,-5.8e-7,0,1", "3.9e-3,,0",
-                            "3.9e-3,-5.8e-7,0x", "1k,0,0", "3.9e-3,1e-5,0", "nan,0,0"})
-        EXPECT_TRUE(std::holds_alternative<std::string>(parseCoefficientsOption(bad, model)))
-            << bad;
+                            "3.9e-3,-5.8e-7,0x", "1k,0,0"})
+        EXPECT_FALSE(parseCoefficientsOption(bad)) << bad;
+    // A set that reads well but does not rise is refused by the setter that takes it.
+    PrtModel model;
+    const auto falling = parseCoefficientsOption("3.9e-3,1e-5,0");
+    ASSERT_TRUE(falling);
+    EXPECT_EQ(setCoefficients(model, *falling), curveFaultText(CurveFault::NotRising));
+    EXPECT_TRUE(isOwnSet(model.coefficients));
 }
 
 TEST(NumberList, ReadsPlainNumbersOnly) {

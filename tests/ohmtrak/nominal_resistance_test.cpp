@@ -103,15 +103,16 @@ TEST_P(RefusedNominalResistance, KeepsTheValueAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, RefusedNominalResistance,
-    ::testing::Values(RefusedNominal{"1d300", "The value is not a number a float can hold."},
-                      RefusedNominal{"-1d300", "The value is not a number a float can hold."},
-                      RefusedNominal{"1d38k", "The value is not a number a float can hold."},
-                      RefusedNominal{"1d400", "The value is not a number a float can hold."},
-                      RefusedNominal{"0", "A nominal resistance must be above zero."},
-                      RefusedNominal{"abc", "A nominal resistance must be above zero."},
-                      RefusedNominal{"1d-300", "A nominal resistance must be above zero."},
-                      RefusedNominal{"2M", "A nominal resistance must not exceed 1 megohm."},
-                      RefusedNominal{"Q", "Give a number, or one of the letters P, C, D, F."}),
+    ::testing::Values(
+        RefusedNominal{"1d300", "A nominal resistance must be a number a float can hold."},
+        RefusedNominal{"-1d300", "A nominal resistance must be a number a float can hold."},
+        RefusedNominal{"1d38k", "A nominal resistance must be a number a float can hold."},
+        RefusedNominal{"1d400", "A nominal resistance must be a number a float can hold."},
+        RefusedNominal{"0", "A nominal resistance must be above zero."},
+        RefusedNominal{"abc", "A nominal resistance must be above zero."},
+        RefusedNominal{"1d-300", "A nominal resistance must be above zero."},
+        RefusedNominal{"2M", "A nominal resistance must not exceed 1 megohm."},
+        RefusedNominal{"Q", "Give a number, or one of the letters P, C, D, F."}),
     [](const auto& c) { return testing_support::caseName(c.param.typed); });
 
 TEST_F(NominalResistance, ALongEntryStaysOnItsRow) {
@@ -125,7 +126,7 @@ TEST_F(NominalResistance, ALongEntryStaysOnItsRow) {
     EXPECT_EQ(model.nominalResistance, 100.0f);
     EXPECT_EQ(textFrom(17, 46), "+100.000 " + ohmSign);
     EXPECT_EQ(hc.text(1, 1, 3), "top") << "the screen has not scrolled";
-    EXPECT_EQ(textFrom(25, 14), "The value is not a number a float can hold.");
+    EXPECT_EQ(textFrom(25, 14), "A nominal resistance must be a number a float can hold.");
 }
 
 TEST_F(NominalResistance, TheStatusLineHasASpaceBeforeTheOhmSign) {

@@ -177,7 +177,8 @@ TEST_F(Coefficients, ALongEntryNeverMovesTheMainScreen) {
                   "          ╔═══════════════════════════════╤═════════════════════════════╗")
             << length;
         // Only the 65 digits that fit on the row are taken: 7.7e64 ohms, too large for a float.
-        EXPECT_EQ(trimmed(s.textAt(25, 14, 67)), "The value is not a number a float can hold.")
+        EXPECT_EQ(trimmed(s.textAt(25, 14, 67)),
+                  "A nominal resistance must be a number a float can hold.")
             << length;
         EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω") << length;
     }
@@ -194,13 +195,17 @@ TEST(OhmtrakCoefficientsOption, ChoosesTheSetAndRefusesABadOneBeforeTheTerminal)
     EXPECT_EQ(trimmedRow(s, 20), "           A=3.9739e-3 B=-5.87e-7 C=-4.4e-12");
     EXPECT_TRUE(exitCalculator(s).ended);
 
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--coefficients", "iec751"},
-          std::vector<std::string>{"--coefficients", "3.9e-3,1e-5,0"},
-          std::vector<std::string>{"--coefficients", "3.9e-3,-5.8e-7"}}) {
-        const CapturedRun run = runWithoutTerminal(programPath("ohmtrak"), args);
-        EXPECT_EQ(run.exit.exitCode, 2) << args[1];
-        EXPECT_EQ(run.err.rfind("ohmtrak: --coefficients '" + args[1] + "': ", 0), 0u) << run.err;
+    const std::pair<const char*, const char*> refusals[] = {
+        {"iec751", "ohmtrak: --coefficients takes the name of a set (ipts68, iec60751, jis1604, "
+                   "us392) or A,B,C, not 'iec751'"},
+        {"3.9e-3,-5.8e-7", "ohmtrak: --coefficients takes the name of a set"},
+        {"3.9e-3,1e-5,0", "ohmtrak: --coefficients '3.9e-3,1e-5,0': the curve does not rise "
+                          "with temperature over the range\n"}};
+    for (const auto& [value, message] : refusals) {
+        const CapturedRun run =
+            runWithoutTerminal(programPath("ohmtrak"), {"--coefficients", value});
+        EXPECT_EQ(run.exit.exitCode, 2) << value;
+        EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
     }
     const CapturedRun help = runWithoutTerminal(programPath("ohmtrak"), {"--help"});
     EXPECT_NE(help.out.find("--coefficients NAME|A,B,C"), std::string::npos) << help.out;
