@@ -50,7 +50,7 @@ const EntryCase entryCases[] = {
      17},
     {"OhmtrakNominal",
      "ohmtrak",
-     {{"8\r", "? ", "nominal PRT"}, {"47", "? 47", ""}},
+     {{"8\r", "? ", "R0 at 0"}, {"47", "? 47", ""}},
      "Change PRT nominal resistance",
      17},
 };
