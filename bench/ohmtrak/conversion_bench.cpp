@@ -52,9 +52,9 @@ BENCHMARK(temperatureFromResistance)->Unit(benchmark::kMillisecond);
 
 // R0 * (1 + t*(A + t*(B + t*C*(t - 100)))), the C term only at or below 0 degC.
 double hornerResistance(const ohmtrak::PrtModel& model, float t) {
-    const ohmtrak::CoefficientSet& k = model.coefficients;
+    const ohmtrak::CvdCoefficients& k = model.coefficients.values;
     const double x = t;
-    const double inner = x > 0 ? double{k.b} : k.b + x * (k.c * (x - 100));
+    const double inner = x > 0 ? k.b : k.b + x * (k.c * (x - 100));
     return model.nominalResistance * (1 + x * (k.a + x * inner));
 }
 
@@ -71,7 +71,7 @@ BENCHMARK(hornerBaseline)->Unit(benchmark::kMillisecond);
 // The equation as first written: the C term's cube by std::pow on every call.
 double powEverywhere(const ohmtrak::PrtModel& model, float t) {
     const double td = t;
-    const ohmtrak::CoefficientSet& set = model.coefficients;
+    const ohmtrak::CvdCoefficients& set = model.coefficients.values;
     const double c = td > 0 ? 0.0 : static_cast<double>(set.c);
     double sum = set.a * td + 1.0;
     sum = sum + set.b * std::pow(td, 2);
@@ -82,7 +82,7 @@ double powEverywhere(const ohmtrak::PrtModel& model, float t) {
 void earlierInverseBaseline(benchmark::State& state) {
     const ohmtrak::PrtModel model;
     const std::vector<double> values = resistances();
-    const double slope = static_cast<double>(model.coefficients.a) * model.nominalResistance;
+    const double slope = model.coefficients.values.a * model.nominalResistance;
     for (auto _ : state) {
         for (double r : values) {
             benchmark::DoNotOptimize(shell::solveFixedSlope(

@@ -201,7 +201,7 @@ TEST(TemperatureFromResistance, AHugeNominalResistanceStillConverges) {
 // added (as zero) above 0 degC too. A faster form must give the same bits everywhere.
 double termByTerm(const PrtModel& model, float t) {
     const double td = t;
-    const CoefficientSet& set = model.coefficients;
+    const CvdCoefficients& set = model.coefficients.values;
     const double c = td > 0 ? 0.0 : static_cast<double>(set.c);
     double sum = set.a * td + 1.0;
     sum = sum + set.b * std::pow(td, 2);
