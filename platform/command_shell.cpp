@@ -83,13 +83,19 @@ CommandOutcome typeFile(ConsoleServices& console, std::string_view name) {
 CommandOutcome copyToPrinter(ConsoleServices& console, std::string_view name) {
     const auto lines = readDataFile(console, name);
     if (!lines) return {CommandResult::FileNotFound, {}};
+    PrinterPort& printer = console.printer().port();
+    bool written = true;
     for (const std::string& line : *lines) {
         throwIfInterrupted();
-        if (console.printer().port().write(expandTabs(line, 1) + "\n") != 0) {
-            sayLine(console, "Write fault error writing device PRN");
-            sayLine(console, "        0 file(s) copied");
-            return {CommandResult::PrinterFault, {}};
-        }
+        written = printer.write(expandTabs(line, 1) + "\n") == 0;
+        if (!written) break;
+    }
+    if (written) written = printer.flush() == 0;
+    if (!written) {
+        printer.abandon(); // the fault is reported here, not again at the next frame
+        sayLine(console, "Write fault error writing device PRN");
+        sayLine(console, "        0 file(s) copied");
+        return {CommandResult::PrinterFault, {}};
     }
     sayLine(console, "        1 file(s) copied");
     return {};

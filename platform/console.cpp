@@ -143,6 +143,7 @@ void ConsoleServices::presentIfDue() {
 }
 
 void ConsoleServices::present() {
+    printer_.flush(); // paper is never behind the screen by more than a frame
     backend_.present(cursor_);
     dirty_ = false;
     lastPresentNs_ = monotonicNs();

@@ -16,9 +16,31 @@ void PrinterOutput::send(std::string_view piece, int columnAfter) {
     for (;;) {
         const int error = port_.write(piece);
         if (error == 0) break;
-        onFailure_(error); // returns only when the piece is to be retried
+        failed(error); // returns only when the piece is to be retried
     }
     column_ = columnAfter;
+}
+
+void PrinterOutput::failed(int error) {
+    const bool outer = failing_;
+    failing_ = true;
+    try {
+        onFailure_(error);
+    } catch (...) {
+        failing_ = outer;
+        throw;
+    }
+    failing_ = outer;
+}
+
+void PrinterOutput::flush() {
+    if (failing_) return;
+    for (int error = port_.flush(); error != 0; error = port_.flush()) failed(error);
+}
+
+void PrinterOutput::abandon() {
+    port_.abandon();
+    column_ = 1;
 }
 
 void PrinterOutput::text(std::string_view text) {

@@ -14,6 +14,13 @@ class PrinterPort {
   public:
     virtual ~PrinterPort() = default;
     virtual int write(std::string_view piece) = 0;
+    // Sends what the port holds now (a port may hold rows for a moment to write each one
+    // whole); 0 or a printer error number. The console calls it before it shows the screen.
+    virtual int flush() { return 0; }
+    // Forgets what is held and not yet sent: the print-out was abandoned at the dialog.
+    virtual void abandon() {}
+    // The destination and why the last write or flush failed ("lpt1.txt: Disk full").
+    virtual std::string failure() const { return {}; }
 };
 
 // The printer calls. Each call is one piece, sent whole; when the port refuses it, onFailure
@@ -31,13 +38,20 @@ class PrinterOutput {
     void line(std::string_view text); // a text and its line end as one piece
     int column() const { return column_; }
     PrinterPort& port() { return port_; }
+    // Sends what the port holds, through onFailure as a piece; does nothing while onFailure
+    // runs (its dialog shows the screen, which flushes).
+    void flush();
+    // The failed piece and what the port holds are dropped; the next piece starts a row.
+    void abandon();
 
   private:
     void send(std::string_view piece, int columnAfter);
+    void failed(int error);
 
     PrinterPort& port_;
     FailureHandler onFailure_;
     int column_ = 1;
+    bool failing_ = false; // onFailure runs
 };
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
 // The printer port on this system: a file, a device or a command that the print-out goes to.
 #include "platform/printer.h"
+#include "platform/printer_channel.h"
 
 #include <memory>
 #include <string>
-#include <sys/types.h>
 
 namespace platform {
 
@@ -13,57 +13,51 @@ class PrinterDestination : public PrinterPort {
     // `target` is a path (a file, appended to, or a device) or "|command" (piped into
     // /bin/sh -c command, its own output discarded so that it cannot disturb the screen).
     explicit PrinterDestination(std::string target);
+    // Sends the rows still held, ends a row left open with a line end (dropping the spaces of a
+    // tab whose column never came), and leaves a command to finish on its own.
     ~PrinterDestination() override;
     PrinterDestination(const PrinterDestination&) = delete;
     PrinterDestination& operator=(const PrinterDestination&) = delete;
 
-    // Opens the destination at the first piece, and again after a failure. Files and pipes get
-    // UTF-8 with "\n" line ends, a character device code page 437 with "\r\n". Each piece is
-    // written at once, but a piece of nothing but spaces (a tab) goes out with the piece after
-    // it, and the path is looked at only at line ends, so a table row costs three writes and one
-    // look. A piece that went out in part is completed on the retry, so the print-out holds each
-    // piece once. When at a line end the path no longer leads to the open file (its folder
-    // removed, a link re-pointed), it is opened again, failing if it leads nowhere, and the row
-    // written so far into a file that was removed is written again into the new one.
+    // Takes one piece. Files and pipes get UTF-8 with "\n" line ends, a character device code
+    // page 437 with "\r\n". Only whole rows are written, several in one write(), so that two
+    // programs printing to one file never mix inside a row: they are held until flush() or
+    // until a few kilobytes have gathered. A failure leaves everything held; the retry of the
+    // same piece (or flush) sends it, in the same file from where it stopped, or whole into a
+    // new one.
     int write(std::string_view piece) override;
+    // Sends the rows held. Before that it looks whether the path still leads to the open file
+    // and whether a command still runs: a path moved, removed or re-pointed is a failure, and
+    // the retry opens the path as it is now (the rows written since the last look into a file
+    // left without a name go again into the new one).
+    int flush() override;
+    void abandon() override;
+    std::string failure() const override;
 
     const std::string& target() const { return target_; }
 
   private:
-    struct FileIdentity {
-        dev_t device = 0;
-        ino_t inode = 0;
-        bool operator==(const FileIdentity&) const = default;
-    };
-
-    int open();
-    bool pathStillLeadsToOpenFile() const;
-    bool openFileWasRemoved() const;
-    void close();
-    std::string encode(std::string_view piece) const;
-    void startPiece(std::string_view piece);
-    int sendOwed();
-    void noteWritten();
+    void take(std::string_view piece);
+    int send(bool look);
+    bool reopen(ChannelFailure& failure);
+    int failWith(ChannelFailure failure);
+    std::string encode(std::string_view text) const;
 
     std::string target_;
-    int fd_ = -1;
-    pid_t child_ = -1;
-    bool device_ = false;
-    FileIdentity opened_;     // what the open file or device is
-    std::string spaces_;      // a tab's spaces, sent with the next piece
-    std::string row_;         // what went into the open file since its last line end
-    std::string owed_;        // the current piece, with what it carries along (code page 437)
-    std::size_t sent_ = 0;    // how many of its encoded bytes went out
-    bool failed_ = false;     // the last piece failed: a retry of it resumes
-    std::string failedPiece_; // that piece
-    FileIdentity failedIn_;   // and the file its first bytes went into
+    PrinterChannel channel_;
+    std::string row_;              // the row not yet ended (code page 437)
+    std::size_t rowTabSpaces_ = 0; // how many spaces at its end a tab put there
+    std::string held_;             // whole rows not yet sent (code page 437)
+    std::string owedAgain_;        // rows that went into a file since removed (as sent)
+    std::size_t sent_ = 0;         // bytes of the rows being sent that went out
+    std::string sinceLook_;        // bytes sent since the path was last found in place
+    bool reopen_ = true;           // open the path (again) before the next send
+    bool retryOwed_ = false;       // the last piece failed: its retry is not taken again
+    std::string failedPiece_;
+    std::string failure_;
 };
 
 // The destination the environment names in LPT1, or the file "lpt1.txt" in the current folder.
 std::unique_ptr<PrinterDestination> makePrinterDestination();
-
-// The printer error number for an errno value: 68 missing device or folder, 27 no space, 57 I/O
-// error, 24 time-out, 25 anything else.
-int printerErrorFor(int errorNumber);
 
 } // namespace platform

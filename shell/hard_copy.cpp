@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace shell {
 
@@ -23,7 +24,9 @@ bool isPrinterError(int number) {
            printerErrorNumbers.end();
 }
 
-// Returns for R (the failed piece is then retried); Esc abandons the work for the main menu.
+// Returns for R (the failed piece is then retried); Esc abandons the work for the main menu,
+// and with it what the printer had not yet taken, so that the next print-out starts whole.
+// Under the three lines a fourth names the destination and what happened to it.
 void runPrinterDialog(Shell& shell) {
     platform::ConsoleServices& console = shell.console;
     for (;;) {
@@ -31,9 +34,14 @@ void runPrinterDialog(Shell& shell) {
             console.printText(line);
             console.newLine();
         }
+        if (const std::string why = console.printer().port().failure(); !why.empty()) {
+            console.printText(why);
+            console.newLine();
+        }
         const platform::Key key = console.waitKey();
         if (key.isCharAnyCase('r')) return;
         if (key == keys::Esc) {
+            console.printer().abandon();
             shell.state.lastKey = {};
             throw BackToMainMenu{};
         }

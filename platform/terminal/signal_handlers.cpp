@@ -38,6 +38,7 @@ void installSignalHandlers() {
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT})
         install(sig, onFatal, SA_RESETHAND | SA_NODEFER);
     install(SIGPIPE, SIG_IGN, 0);
+    install(SIGXFSZ, SIG_IGN, 0); // a print-out beyond the file size limit fails as a write
 }
 
 void raiseAgain(int sig) {

@@ -1,7 +1,7 @@
 // The printer destination fails in the middle of a block table: a folder removed, a full
 // device, a command that stops reading. The dialog appears; R after mending completes the
 // print-out exactly as a run without the fault would have made it; Esc goes back to the menu
-// with only whole pieces on paper.
+// with only whole rows on paper.
 #include "tests/faults_e2e/calculator_run.h"
 #include "tests/faults_e2e/printout_checks.h"
 
@@ -68,7 +68,7 @@ class FolderRemoved : public PrinterFault {
 
 TEST_F(FolderRemoved, PutBackAndRetriedCompletesThePrintOut) {
     const fs::path kept = removeFolderMidTable();
-    EXPECT_TRUE(endsOnWholePiece(readFile(kept), reference));
+    EXPECT_TRUE(endsOnWholeRow(readFile(kept), reference));
     fs::create_directories(folder());
     fs::rename(kept, printout());
     run.s.send("R");
@@ -76,10 +76,10 @@ TEST_F(FolderRemoved, PutBackAndRetriedCompletesThePrintOut) {
     EXPECT_TRUE(sameBytes(readFile(printout()), reference));
 }
 
-TEST_F(FolderRemoved, EscLeavesOnlyWholePieces) {
+TEST_F(FolderRemoved, EscLeavesOnlyWholeRows) {
     const fs::path kept = removeFolderMidTable();
     escapeToMenu();
-    EXPECT_TRUE(endsOnWholePiece(readFile(kept), reference));
+    EXPECT_TRUE(endsOnWholeRow(readFile(kept), reference));
     EXPECT_FALSE(fs::exists(folder())) << "nothing more was printed after Esc";
 }
 
@@ -111,10 +111,10 @@ TEST_F(FullDevice, MendedAndRetriedCompletesThePrintOut) {
     EXPECT_TRUE(sameBytes(readFile(printout()), reference));
 }
 
-TEST_F(FullDevice, EscLeavesOnlyWholePieces) {
+TEST_F(FullDevice, EscLeavesOnlyWholeRows) {
     fillDeviceMidTable();
     escapeToMenu();
-    EXPECT_TRUE(endsOnWholePiece(readFile(printout()), reference));
+    EXPECT_TRUE(endsOnWholeRow(readFile(printout()), reference));
 }
 
 TEST_F(PrinterFault, CommandThatStopsReadingGivesTheDialogAndEscStartsAfresh) {

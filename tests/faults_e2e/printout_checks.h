@@ -17,25 +17,28 @@ inline ::testing::AssertionResult sameBytes(const std::string& got, const std::s
            << "\"";
 }
 
-// A print-out cut short: the faultless one up to a piece's end. A table row of the
-// thermocouple calculator is made of the pieces tab, field, tab, field, line end, so a whole
-// piece ends 0, 19, 29, 49 or 59 characters into a row.
-inline ::testing::AssertionResult endsOnWholePiece(const std::string& got,
-                                                   const std::string& faultless) {
-    if (faultless.compare(0, got.size(), got) != 0 || got.size() > faultless.size()) {
-        return ::testing::AssertionFailure() << "not the start of the faultless print-out";
+// A print-out cut short: the faultless one up to the end of a row, then perhaps one row left
+// open by the fault, ended by a line end, without the spaces of a column it never reached.
+inline ::testing::AssertionResult endsOnWholeRow(const std::string& got,
+                                                 const std::string& faultless) {
+    const auto wholeRows = [&](std::size_t size) {
+        return faultless.compare(0, size, got, 0, size) == 0 &&
+               (size == 0 || faultless[size - 1] == '\n');
+    };
+    if (got.size() <= faultless.size() && wholeRows(got.size()))
+        return ::testing::AssertionSuccess();
+    if (got.empty() || got.back() != '\n')
+        return ::testing::AssertionFailure()
+               << "ends inside a row: \"" << got.substr(got.rfind('\n') + 1) << "\"";
+    const std::size_t open = got.rfind('\n', got.size() - 2) + 1; // npos + 1 == 0
+    const std::string left = got.substr(open, got.size() - 1 - open);
+    if (!wholeRows(open) || faultless.compare(open, left.size(), left) != 0 || left.empty() ||
+        left.back() == ' ' || faultless[open + left.size()] == '\n') {
+        return ::testing::AssertionFailure()
+               << "not whole rows of the faultless print-out and one row ended early; last row \""
+               << left << "\"";
     }
-    const std::size_t lineStart = got.rfind('\n') == std::string::npos ? 0 : got.rfind('\n') + 1;
-    // Characters, not bytes: the print-out is UTF-8 ("µV").
-    std::size_t intoRow = 0;
-    for (std::size_t i = lineStart; i < got.size(); ++i) {
-        intoRow += (static_cast<unsigned char>(got[i]) & 0xC0) != 0x80;
-    }
-    for (std::size_t end : {0, 19, 29, 49, 59}) {
-        if (intoRow == end) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "ends " << intoRow << " characters into a row: \"" << got.substr(lineStart) << "\"";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace faults

@@ -1,6 +1,6 @@
 // SIGTERM, SIGINT and SIGHUP during a block table and during line entry: the program ends by
 // the signal, the terminal's modes are as they were before it started, and the print-out
-// ends on a whole piece.
+// ends on a whole row (a row the signal cut short is ended by a line end).
 #include "tests/faults_e2e/calculator_run.h"
 #include "tests/faults_e2e/printout_checks.h"
 
@@ -30,7 +30,7 @@ void expectEndedBy(CalculatorRun& run, int signal, bool terminalOpen = true) {
 
 class SignalDuringTable : public ::testing::TestWithParam<int> {};
 
-TEST_P(SignalDuringTable, EndsWithTheTerminalRestoredAndWholePiecesPrinted) {
+TEST_P(SignalDuringTable, EndsWithTheTerminalRestoredAndWholeRowsPrinted) {
     const std::string reference = faultlessPrintout("voltex");
     CalculatorRun run;
     const fs::path printout = run.scratch.path() / "out.txt";
@@ -43,7 +43,7 @@ TEST_P(SignalDuringTable, EndsWithTheTerminalRestoredAndWholePiecesPrinted) {
     expectEndedBy(run, GetParam());
     const std::string printed = readFile(printout);
     EXPECT_LT(printed.size(), reference.size());
-    EXPECT_TRUE(endsOnWholePiece(printed, reference));
+    EXPECT_TRUE(endsOnWholeRow(printed, reference));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringTable, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -12,7 +12,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -32,7 +34,8 @@ TEST_F(PrinterFolder, FileGetsUtf8PiecesInOrderAndIsAppendedTo) {
                             "C "),
               0);
     EXPECT_EQ(printer.write("100 \xEA\n"), 0);
-    // Each piece is in the file as soon as it is written.
+    EXPECT_EQ(contents(file), "earlier\n") << "rows are held until the next frame";
+    EXPECT_EQ(printer.flush(), 0);
     EXPECT_EQ(contents(file), "earlier\n25 \u00B0C 100 \u03A9\n");
 }
 
@@ -76,6 +79,7 @@ TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
     console.printer().tab(10);
     console.printer().line("two");
     console.printer().newLine();
+    console.present(); // the screen is shown after the paper has the rows
     EXPECT_EQ(errors, (std::vector<int>{68, 68}));
     EXPECT_EQ(contents(file), "one      two\n\n");
 }
@@ -85,45 +89,52 @@ TEST_F(PrinterFolder, AFolderRemovedWhileOpenIsAMissingDevice) {
     fs::create_directories(file.parent_path());
     PrinterDestination printer(file.string());
     ASSERT_EQ(printer.write("one\n"), 0);
+    ASSERT_EQ(printer.flush(), 0);
     fs::remove_all(file.parent_path());
-    EXPECT_EQ(printer.write("two\n"), 68);
-    EXPECT_FALSE(fs::exists(file.parent_path()));
-    fs::create_directories(file.parent_path());
     EXPECT_EQ(printer.write("two\n"), 0);
-    EXPECT_EQ(contents(file), "two\n");
+    EXPECT_EQ(printer.flush(), 68);
+    EXPECT_EQ(printer.failure(), file.string() + ": moved or removed while printing");
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+    EXPECT_EQ(printer.flush(), 68);
+    EXPECT_EQ(printer.failure(), file.string() + ": No such file or directory");
+    fs::create_directories(file.parent_path());
+    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(contents(file), "one\ntwo\n") << "the row sent into the removed file is sent again";
 }
 
-// The folder goes in the middle of a row: the part of the row already written into the removed
-// file is written again into the new one, so the print-out loses nothing.
-TEST_F(PrinterFolder, ARowWrittenIntoARemovedFileIsWrittenAgainAfterTheRetry) {
+// The folder goes in the middle of a row: the new file gets every row, none twice.
+TEST_F(PrinterFolder, RowsAroundARemovedFolderGoWholeIntoTheNewFile) {
     const fs::path file = root_ / "spool" / "out.txt";
     fs::create_directories(file.parent_path());
     PrinterDestination printer(file.string());
     ASSERT_EQ(printer.write("one\n"), 0);
+    ASSERT_EQ(printer.flush(), 0);
     ASSERT_EQ(printer.write("  +1.00C"), 0);
     fs::remove_all(file.parent_path());
     ASSERT_EQ(printer.write("    "), 0);
     ASSERT_EQ(printer.write("+39.475\xe6V"), 0);
-    EXPECT_EQ(printer.write("\n"), 68);
+    ASSERT_EQ(printer.write("\n"), 0);
+    EXPECT_EQ(printer.flush(), 68);
     fs::create_directories(file.parent_path());
-    EXPECT_EQ(printer.write("\n"), 0);
+    EXPECT_EQ(printer.flush(), 0);
     EXPECT_EQ(printer.write("two\n"), 0);
-    EXPECT_EQ(contents(file), "  +1.00C    +39.475µV\ntwo\n");
+    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(contents(file), "one\n  +1.00C    +39.475µV\ntwo\n");
 }
 
-// A tab's spaces wait for the piece after them, and go out with it.
-TEST_F(PrinterFolder, SpacesGoOutWithTheNextPiece) {
+// Only whole rows go out; a row left open at the end is ended, without a tab's spaces.
+TEST_F(PrinterFolder, ARowLeftOpenIsEndedWithoutTheSpacesOfItsLastTab) {
     const fs::path file = root_ / "out.txt";
     {
         PrinterDestination printer(file.string());
         ASSERT_EQ(printer.write("a"), 0);
         ASSERT_EQ(printer.write("   "), 0);
-        EXPECT_EQ(contents(file), "a");
         ASSERT_EQ(printer.write("b"), 0);
-        EXPECT_EQ(contents(file), "a   b");
+        ASSERT_EQ(printer.flush(), 0);
+        EXPECT_EQ(contents(file), "");
         ASSERT_EQ(printer.write("  "), 0);
     }
-    EXPECT_EQ(contents(file), "a   b  ") << "spaces still waiting go out at the end";
+    EXPECT_EQ(contents(file), "a   b\n");
 }
 
 // Replaces a symbolic link in one step, as a user re-pointing the printer would.
@@ -141,18 +152,24 @@ TEST_F(PrinterFolder, ALinkPointedElsewhereIsFollowedAtTheNextPiece) {
     pointLink(link, file);
     PrinterDestination printer(link.string());
     ASSERT_EQ(printer.write("one\n"), 0);
+    ASSERT_EQ(printer.flush(), 0);
     pointLink(link, "/dev/full");
-    EXPECT_EQ(printer.write("two\n"), 27);
-    EXPECT_EQ(printer.write("two\n"), 27);
-    pointLink(link, file);
     EXPECT_EQ(printer.write("two\n"), 0);
+    EXPECT_EQ(printer.flush(), 68) << "the new target is named first";
+    EXPECT_EQ(printer.failure(),
+              link.string() + ": now names another file than the one printed to");
+    EXPECT_EQ(printer.flush(), 27);
+    EXPECT_EQ(printer.failure(), link.string() + ": Disk full");
+    pointLink(link, file);
+    EXPECT_EQ(printer.flush(), 0);
     EXPECT_EQ(contents(file), "one\ntwo\n");
 }
 
 TEST_F(PrinterFolder, ANotADirectoryPathIsAMissingDevice) {
     std::ofstream(root_ / "plain") << "x";
     PrinterDestination printer((root_ / "plain" / "lpt1.txt").string());
-    EXPECT_EQ(printer.write("x"), 68);
+    EXPECT_EQ(printer.write("x\n"), 0);
+    EXPECT_EQ(printer.flush(), 68);
 }
 
 TEST_F(PrinterFolder, UnwritableFileGives25) {
@@ -161,12 +178,14 @@ TEST_F(PrinterFolder, UnwritableFileGives25) {
     std::ofstream(file) << "";
     fs::permissions(file, fs::perms::owner_read);
     PrinterDestination printer(file.string());
-    EXPECT_EQ(printer.write("x"), 25);
+    EXPECT_EQ(printer.write("x\n"), 0);
+    EXPECT_EQ(printer.flush(), 25);
 }
 
 TEST_F(PrinterFolder, AFolderAsDestinationGives25) {
     PrinterDestination printer(root_.string());
-    EXPECT_EQ(printer.write("x"), 25);
+    EXPECT_EQ(printer.write("x\n"), 0);
+    EXPECT_EQ(printer.flush(), 25);
 }
 
 // A pseudo-terminal stands in for a printer device: it is a character device.
@@ -187,6 +206,7 @@ TEST(PrinterDestination, DeviceGetsCodePage437WithCarriageReturns) {
         EXPECT_EQ(printer.write("25 \xF8"
                                 "C\n\xEA\n"),
                   0);
+        EXPECT_EQ(printer.flush(), 0);
         ::close(slave);
     }
     std::string got(64, '\0');
@@ -201,8 +221,9 @@ TEST(PrinterDestination, DeviceGetsCodePage437WithCarriageReturns) {
 TEST(PrinterDestination, FullDeviceGives27EveryTime) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     PrinterDestination printer("/dev/full");
-    EXPECT_EQ(printer.write("line\n"), 27);
-    EXPECT_EQ(printer.write("line\n"), 27);
+    EXPECT_EQ(printer.write("line\n"), 0);
+    EXPECT_EQ(printer.flush(), 27);
+    EXPECT_EQ(printer.flush(), 27);
 }
 
 TEST(PrinterDestination, ErrorNumbers) {
@@ -218,21 +239,25 @@ TEST(PrinterDestination, ErrorNumbers) {
 TEST_F(PrinterFolder, AShortWriteIsCompletedWithoutDuplicates) {
     const fs::path file = root_ / "short.txt";
     PrinterDestination printer(file.string());
-    ASSERT_EQ(printer.write("0123456789"), 0);
+    ASSERT_EQ(printer.write("012345678\n"), 0);
+    ASSERT_EQ(printer.flush(), 0);
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
     small.rlim_cur = 14;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int error = printer.write("abcdefgh\n");
+    ASSERT_EQ(printer.write("abcdefgh\n"), 0);
+    const int error = printer.flush();
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previous);
-    EXPECT_NE(error, 0);
-    EXPECT_EQ(contents(file), "0123456789abcd");
-    EXPECT_EQ(printer.write("abcdefgh\n"), 0);
+    EXPECT_EQ(error, 25);
+    EXPECT_EQ(printer.failure(), file.string() + ": File too large");
+    EXPECT_EQ(contents(file), "012345678\nabcd");
+    EXPECT_EQ(printer.flush(), 0);
     EXPECT_EQ(printer.write("end\n"), 0);
-    EXPECT_EQ(contents(file), "0123456789abcdefgh\nend\n");
+    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(contents(file), "012345678\nabcdefgh\nend\n");
 }
 
 TEST_F(PrinterFolder, APieceCutShortGoesWholeToANewFile) {
@@ -245,13 +270,14 @@ TEST_F(PrinterFolder, APieceCutShortGoesWholeToANewFile) {
     rlimit small = saved;
     small.rlim_cur = 4;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int error = printer.write("abcdefgh\n");
+    ASSERT_EQ(printer.write("abcdefgh\n"), 0);
+    const int error = printer.flush();
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previous);
     EXPECT_NE(error, 0);
     EXPECT_EQ(contents(root_ / "first.txt"), "abcd");
     pointLink(link, root_ / "second.txt");
-    EXPECT_EQ(printer.write("abcdefgh\n"), 0);
+    EXPECT_EQ(printer.flush(), 0);
     EXPECT_EQ(contents(root_ / "second.txt"), "abcdefgh\n");
 }
 
@@ -261,19 +287,86 @@ TEST_F(PrinterFolder, PipeIntoACommand) {
         PrinterDestination printer("|cat > '" + file.string() + "'");
         EXPECT_EQ(printer.write("\xB3? \xEA\n"), 0);
         EXPECT_EQ(printer.write("second\n"), 0);
-    } // closing waits for the command
-    EXPECT_EQ(contents(file), "\u2502? \u03A9\nsecond\n");
+    } // closing does not wait for the command: it finishes on its own
+    const std::string want = "\u2502? \u03A9\nsecond\n";
+    for (int i = 0; i < 400 && contents(file) != want; ++i) ::usleep(5000);
+    EXPECT_EQ(contents(file), want);
 }
 
-TEST(PrinterDestination, ACommandThatQuitsIsAnError) {
-    PrinterDestination printer("|exit 0");
-    int error = 0;
-    // The command may not have quit yet at the first pieces; it has after a short while.
-    for (int i = 0; i < 200 && error == 0; ++i) {
-        error = printer.write(std::string(4096, 'x'));
-        if (error == 0) ::usleep(5000);
+// A command that has ended takes nothing: a failure that says so, at the first rows already.
+TEST(PrinterDestination, ACommandThatEndedIsAnError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"|exit 0", "|exit 0: the command exited"},
+        {"|false", "|false: the command exited with status 1"},
+        {"|no-such-command-here", "|no-such-command-here: the command exited with status 127"}};
+    for (const auto& [target, failure] : cases) {
+        PrinterDestination printer(target);
+        EXPECT_EQ(printer.write("heading\n"), 0);
+        EXPECT_EQ(printer.flush(), 25) << target;
+        EXPECT_EQ(printer.failure(), failure);
     }
-    EXPECT_EQ(error, 25);
+}
+
+// A command that reads nothing more: after a few seconds a failure, not a hang.
+TEST(PrinterDestination, ACommandThatStopsReadingTimesOut) {
+    PrinterDestination printer("|sleep 30");
+    int error = 0;
+    for (int row = 0; row < 4000 && error == 0; ++row)
+        error = printer.write(std::string(40, 'x') + "\n");
+    if (error == 0) error = printer.flush();
+    EXPECT_EQ(error, 24);
+    EXPECT_EQ(printer.failure(), "|sleep 30: the command takes nothing");
+}
+
+// No reader: a failure at once. A reader that goes away: the rows already in the FIFO stay
+// there for the next reader, and the rows that failed follow them.
+TEST_F(PrinterFolder, AFifoKeepsItsRowsForTheNextReader) {
+    const fs::path fifo = root_ / "lpt1.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PrinterDestination printer(fifo.string());
+    ASSERT_EQ(printer.write("one\n"), 0);
+    EXPECT_EQ(printer.flush(), 68);
+    EXPECT_EQ(printer.failure(), fifo.string() + ": no program reads it");
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(printer.flush(), 0);
+    ::close(reader); // went away without reading
+    ASSERT_EQ(printer.write("two\n"), 0);
+    EXPECT_EQ(printer.flush(), 25);
+    reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(printer.flush(), 0);
+    char got[64] = {};
+    const ssize_t n = ::read(reader, got, sizeof got);
+    ::close(reader);
+    EXPECT_EQ(std::string(got, n > 0 ? static_cast<std::size_t>(n) : 0), "one\ntwo\n");
+}
+
+// Two programs printing to one file: each row stays whole.
+TEST_F(PrinterFolder, TwoPrintersToOneFileKeepTheirRowsWhole) {
+    const fs::path file = root_ / "shared.txt";
+    PrinterDestination first(file.string());
+    PrinterDestination second(file.string());
+    for (int row = 0; row < 100; ++row) {
+        for (PrinterDestination* p : {&first, &second}) {
+            ASSERT_EQ(p->write(p == &first ? "  +1.00C" : "  -2.00C"), 0);
+            ASSERT_EQ(p->write("          "), 0);
+            ASSERT_EQ(p->write(p == &first ? "+39.475mV" : "-77.000mV"), 0);
+            ASSERT_EQ(p->write("\n"), 0);
+            if (row % 7 == 0) {
+                ASSERT_EQ(p->flush(), 0);
+            }
+        }
+    }
+    ASSERT_EQ(first.flush(), 0);
+    ASSERT_EQ(second.flush(), 0);
+    std::istringstream rows(contents(file));
+    int count = 0;
+    for (std::string row; std::getline(rows, row); ++count) {
+        EXPECT_TRUE(row == "  +1.00C          +39.475mV" || row == "  -2.00C          -77.000mV")
+            << row;
+    }
+    EXPECT_EQ(count, 200);
 }
 
 TEST_F(PrinterFolder, WithoutLpt1TheFileInTheCurrentFolder) {
@@ -281,7 +374,7 @@ TEST_F(PrinterFolder, WithoutLpt1TheFileInTheCurrentFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(root_);
     const auto printer = makePrinterDestination();
-    const int error = printer->write("default\n");
+    const int error = printer->write("default\n") + printer->flush();
     fs::current_path(before);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(contents(root_ / "lpt1.txt"), "default\n");

@@ -1,0 +1,247 @@
+#include "platform/printer_channel.h"
+
+#include "platform/interrupt.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// A destination that takes nothing for this long is a printer failure (the dialog).
+constexpr auto stallLimit = std::chrono::seconds(5);
+constexpr int pollSliceMs = 200;
+// A new command is watched this long for ending at once.
+constexpr int startWatchSteps = 20;
+constexpr useconds_t startWatchStepUs = 5000;
+
+bool isCommand(const std::string& target) {
+    return !target.empty() && target.front() == '|';
+}
+
+ChannelFailure failureFor(int errorNumber) {
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT) return {27, "Disk full"};
+    return {printerErrorFor(errorNumber), std::strerror(errorNumber)};
+}
+
+// Starts `command` with its input from a new pipe; gives the pipe's write end, or -errno.
+int spawnCommand(const std::string& command, pid_t& child) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return -errno;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE); // we ignore them; the command should not
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    const int error = posix_spawn(&child, "/bin/sh", &actions, &attributes,
+                                  const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(ends[0]);
+    if (error != 0) {
+        ::close(ends[1]);
+        child = -1;
+        return -error;
+    }
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    return ends[1];
+}
+
+// The program's own terminal, by whatever name it was reached: its screen is not a printer.
+bool isOwnTerminal(const struct stat& info) {
+    if (!S_ISCHR(info.st_mode)) return false;
+    if (info.st_rdev == makedev(5, 0)) return true; // /dev/tty, the controlling terminal
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat own {};
+        if (::isatty(fd) && ::fstat(fd, &own) == 0 && own.st_rdev == info.st_rdev) return true;
+    }
+    return false;
+}
+
+std::string endedText(int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        return "the command exited with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return std::string("the command ended by ") + sigabbrev_np(WTERMSIG(status));
+    return "the command exited";
+}
+
+} // namespace
+
+int printerErrorFor(int errorNumber) {
+    switch (errorNumber) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR:
+        return 68;
+    case ENOSPC:
+    case EDQUOT:
+        return 27;
+    case EIO:
+        return 57;
+    case ETIMEDOUT:
+    case EAGAIN:
+        return 24;
+    default:
+        return 25;
+    }
+}
+
+PrinterChannel::~PrinterChannel() {
+    close();
+}
+
+PrinterChannel::PrinterChannel(PrinterChannel&& other) noexcept {
+    *this = std::move(other);
+}
+
+PrinterChannel& PrinterChannel::operator=(PrinterChannel&& other) noexcept {
+    if (this == &other) return *this;
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+    child_ = std::exchange(other.child_, -1);
+    device_ = other.device_;
+    device_id_ = other.device_id_;
+    inode_ = other.inode_;
+    return *this;
+}
+
+ChannelFailure PrinterChannel::open(const std::string& target) {
+    close();
+    std::signal(SIGPIPE, SIG_IGN); // a reader that went away gives EPIPE, not a dead program
+    if (isCommand(target)) {
+        const int fd = spawnCommand(target.substr(1), child_);
+        if (fd < 0) return failureFor(-fd);
+        fd_ = fd;
+        device_ = false;
+        return commandQuitAtOnce();
+    }
+    // Without blocking: a FIFO that nobody reads fails at once (ENXIO) instead of waiting.
+    const int fd = ::open(target.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        if (errno == ENXIO) return {68, "no program reads it"};
+        return failureFor(errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const ChannelFailure failure = failureFor(errno);
+        ::close(fd);
+        return failure;
+    }
+    if (isOwnTerminal(info)) {
+        ::close(fd);
+        return {25, "the program's own terminal is not a printer"};
+    }
+    fd_ = fd;
+    device_ = S_ISCHR(info.st_mode);
+    device_id_ = info.st_dev;
+    inode_ = info.st_ino;
+    return {};
+}
+
+ChannelFailure PrinterChannel::send(std::string_view bytes, std::size_t& sent, bool wait) {
+    using Clock = std::chrono::steady_clock;
+    auto giveUp = Clock::now() + stallLimit;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + sent, bytes.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+            giveUp = Clock::now() + stallLimit;
+            continue;
+        }
+        if (n == 0) return {25, "it takes nothing"};
+        if (errno == EINTR) {
+            if (wait) throwIfInterrupted();
+            continue;
+        }
+        if (errno == EPIPE) {
+            int status = 0;
+            if (commandEnded(status)) return {25, endedText(status)};
+            return {25,
+                    child_ > 0 ? "the command stopped reading" : "no program reads it any more"};
+        }
+        if (errno != EAGAIN) return failureFor(errno);
+        if (!wait || Clock::now() >= giveUp) {
+            return {24, child_ > 0 ? "the command takes nothing" : "it takes nothing"};
+        }
+        pollfd ready{fd_, POLLOUT, 0};
+        if (::poll(&ready, 1, pollSliceMs) < 0 && errno == EINTR) throwIfInterrupted();
+    }
+    return {};
+}
+
+// A command that ends before it could have read anything (a wrong name, `false`) is found
+// here, so the first print-out does not vanish into it without a word.
+ChannelFailure PrinterChannel::commandQuitAtOnce() {
+    for (int i = 0; i < startWatchSteps; ++i) {
+        int status = 0;
+        if (commandEnded(status)) {
+            ::close(fd_);
+            fd_ = -1;
+            child_ = -1;
+            return {25, endedText(status)};
+        }
+        ::usleep(startWatchStepUs);
+    }
+    return {};
+}
+
+bool PrinterChannel::commandEnded(int& status) const {
+    return child_ > 0 && ::waitpid(child_, &status, WNOHANG) == child_;
+}
+
+ChannelFailure PrinterChannel::checkStillThere(const std::string& target) const {
+    if (fd_ < 0) return {};
+    if (child_ > 0) {
+        int status = 0;
+        if (commandEnded(status)) return {25, endedText(status)};
+        return {};
+    }
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return {68, "moved or removed while printing"};
+    if (info.st_dev != device_id_ || info.st_ino != inode_)
+        return {68, "now names another file than the one printed to"};
+    return {};
+}
+
+bool PrinterChannel::fileWasRemoved() const {
+    struct stat info {};
+    return fd_ >= 0 && child_ < 0 && ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_nlink == 0;
+}
+
+void PrinterChannel::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (child_ > 0) {
+        int status = 0;
+        ::waitpid(child_, &status, WNOHANG); // one that has ended is reaped; others go on
+    }
+    child_ = -1;
+}
+
+} // namespace platform
