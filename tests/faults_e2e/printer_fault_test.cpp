@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace faults {
 namespace {
 
@@ -129,18 +132,20 @@ TEST_F(PrinterFault, CommandThatStopsReadingGivesTheDialogAndEscStartsAfresh) {
     escapeToMenu();
     const std::string first = readFile(paper);
     EXPECT_TRUE(sameBytes(first, reference.substr(0, taken)));
-    // The next print-out starts a new command and begins with a whole heading; the command
-    // writes its file when its input ends, with the program.
+    // The next print-out starts a new command and begins with a whole heading.
     run.line("3");
     ASSERT_TRUE(run.s.waitForText("Please enter Temperature")) << run.s.screenText();
     run.line("100");
     run.line("");
     ASSERT_TRUE(run.atMainMenu()) << run.s.screenText();
     run.exitProgram();
+    // The program does not wait for the command: it finishes on its own a moment later.
+    const std::string row = "  +100.00C" + std::string(20, ' ') + "  +4.095mV\n";
+    for (int i = 0; i < 600 && readFile(paper).find(row, first.size()) == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const std::string after = readFile(paper).substr(first.size());
     EXPECT_EQ(after.rfind("Temperature to Voltage     calculation for type K", 0), 0u) << after;
-    EXPECT_NE(after.find("  +100.00C" + std::string(20, ' ') + "  +4.095mV\n"), std::string::npos)
-        << after;
+    EXPECT_NE(after.find(row), std::string::npos) << after;
 }
 
 } // namespace
