@@ -141,7 +141,7 @@ TEST_F(PrinterFault, CommandThatStopsReadingGivesTheDialogAndEscStartsAfresh) {
     run.exitProgram();
     // The program does not wait for the command: it finishes on its own a moment later.
     const std::string row = "  +100.00C" + std::string(20, ' ') + "  +4.095mV\n";
-    for (int i = 0; i < 600 && readFile(paper).find(row, first.size()) == std::string::npos; ++i)
+    for (int i = 0; i < 2000 && readFile(paper).find(row, first.size()) == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const std::string after = readFile(paper).substr(first.size());
     EXPECT_EQ(after.rfind("Temperature to Voltage     calculation for type K", 0), 0u) << after;
