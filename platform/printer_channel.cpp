@@ -53,7 +53,10 @@ int spawnCommand(const std::string& command, pid_t& child) {
     sigaddset(&defaults, SIGPIPE); // we ignore them; the command should not
     sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // A group of its own: the terminal's hang-up or Ctrl-C at the end of the program does not
+    // end a command that is still printing.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
     const int error = posix_spawn(&child, "/bin/sh", &actions, &attributes,
                                   const_cast<char* const*>(argv), environ);
