@@ -1,7 +1,7 @@
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 #include <array>
-#include <optional>
 
 namespace platform {
 
@@ -47,38 +47,6 @@ struct Alias {
 };
 constexpr std::array<Alias, 3> aliases = {{{0x03BC, 0xE6}, {0x2126, 0xEA}, {0x03B2, 0xE1}}};
 
-// Decodes one UTF-8 sequence at text[pos]; advances pos past it on success.
-std::optional<char32_t> decodeOne(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    int length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07, minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + length > text.size()) return std::nullopt;
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    pos += length;
-    return value;
-}
-
 } // namespace
 
 char32_t cp437ToUnicode(unsigned char code) {
@@ -103,20 +71,6 @@ int unicodeToCp437(char32_t character) {
     return -1;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    auto byte = [&out](char32_t b) { out.push_back(static_cast<char>(b)); };
-    if (c < 0x80) {
-        byte(c);
-    } else if (c < 0x800) {
-        byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F));
-    } else {
-        byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F));
-        byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F));
-    }
-}
-
 std::string cp437ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
@@ -129,14 +83,15 @@ std::string utf8ToCp437(std::string_view text) {
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::optional<char32_t> character = decodeOne(text, pos);
-        if (!character) {
+        const Utf8Step step = decodeUtf8(text.substr(pos));
+        if (step.invalid || step.incomplete) {
             out.push_back('?');
             ++pos;
             continue;
         }
-        const int code = unicodeToCp437(*character);
+        const int code = unicodeToCp437(step.character);
         out.push_back(code < 0 ? '?' : static_cast<char>(code));
+        pos += step.used;
     }
     return out;
 }
@@ -144,7 +99,9 @@ std::string utf8ToCp437(std::string_view text) {
 bool isValidUtf8(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (!decodeOne(text, pos)) return false;
+        const Utf8Step step = decodeUtf8(text.substr(pos));
+        if (step.invalid || step.incomplete) return false;
+        pos += step.used;
     }
     return true;
 }

@@ -21,7 +21,4 @@ std::string utf8ToCp437(std::string_view text);
 // U+10FFFF).
 bool isValidUtf8(std::string_view text);
 
-// Appends the UTF-8 form of one character.
-void appendUtf8(std::string& out, char32_t character);
-
 } // namespace platform

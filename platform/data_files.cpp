@@ -1,6 +1,7 @@
 #include "platform/data_files.h"
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <fstream>
@@ -63,10 +64,9 @@ bool isRegularFile(const std::filesystem::path& path) {
 // followed are dropped, so that the rest still reads as UTF-8.
 void dropCutSequence(std::string& bytes) {
     for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if ((byte & 0xC0) == 0x80) continue; // a continuation byte: look further back
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        if (length > back) bytes.resize(bytes.size() - back);
+        const std::size_t start = bytes.size() - back;
+        if (isUtf8Continuation(static_cast<unsigned char>(bytes[start]))) continue;
+        if (decodeUtf8(std::string_view(bytes).substr(start)).incomplete) bytes.resize(start);
         return;
     }
 }

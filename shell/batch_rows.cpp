@@ -1,5 +1,7 @@
 #include "shell/batch_rows.h"
 
+#include "platform/utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,7 +19,7 @@ constexpr std::string_view statusHeading = "status";
 // Characters as a terminal shows them: UTF-8 continuation bytes take no room.
 std::size_t displayWidth(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return !platform::isUtf8Continuation(static_cast<unsigned char>(c));
     }));
 }
 

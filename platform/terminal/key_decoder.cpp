@@ -2,7 +2,7 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal/escape_keys.h"
-#include "platform/terminal/utf8_input.h"
+#include "platform/utf8.h"
 
 namespace platform::terminal {
 

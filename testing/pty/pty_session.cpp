@@ -1,6 +1,7 @@
 #include "testing/pty/pty_session.h"
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 #include "testing/pty/child_launch.h"
 #include "testing/pty/tty_modes.h"

@@ -1,6 +1,6 @@
-#include "platform/terminal/utf8_input.h"
+#include "platform/utf8.h"
 
-namespace platform::terminal {
+namespace platform {
 
 namespace {
 
@@ -25,6 +25,8 @@ LeadByte leadByte(unsigned char b) {
 } // namespace
 
 Utf8Step decodeUtf8(std::string_view bytes) {
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    if (first < 0x80) return {1, first, false, false};
     const LeadByte lead = leadByte(static_cast<unsigned char>(bytes[0]));
     if (lead.length == 0) return {1, 0, true, false};
     char32_t value = lead.bits;
@@ -39,4 +41,18 @@ Utf8Step decodeUtf8(std::string_view bytes) {
     return {lead.length, value, false, false};
 }
 
-} // namespace platform::terminal
+void appendUtf8(std::string& out, char32_t c) {
+    auto byte = [&out](char32_t b) { out.push_back(static_cast<char>(b)); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F));
+        byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace platform
