@@ -1,7 +1,5 @@
 #include "horolux/clock_reading.h"
 
-#include <cstdio>
-
 namespace horolux {
 namespace {
 
@@ -25,19 +23,6 @@ ClockReading readClock(const platform::ClockTime& time) {
     r.meridiem = meridiemOf(time.hour, time.minute);
     r.hour12 = static_cast<float>(r.hours) + r.minutes / 60.0f;
     return r;
-}
-
-std::string timeTextOf(const platform::ClockTime& t) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour % 100, t.minute % 100,
-                  t.second % 100);
-    return text;
-}
-
-std::string shownDate(const platform::ClockTime& t) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%02d", t.day % 100, t.month % 100, t.year % 100);
-    return text;
 }
 
 } // namespace horolux

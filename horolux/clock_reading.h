@@ -20,10 +20,4 @@ struct ClockReading {
 
 ClockReading readClock(const platform::ClockTime& time);
 
-// "hh:mm:ss" of a clock time, 24-hour.
-std::string timeTextOf(const platform::ClockTime& t);
-// "dd-mm-yy": the date the way the clock shows it under the digital time (22-12-26 for
-// 22 December 2026).
-std::string shownDate(const platform::ClockTime& t);
-
 } // namespace horolux

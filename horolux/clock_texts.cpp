@@ -1,6 +1,7 @@
 #include "horolux/clock_texts.h"
 
 #include "horolux/time_words.h"
+#include "platform/time_date_texts.h"
 
 namespace horolux {
 
@@ -15,10 +16,10 @@ void sayTime(Clock& clock, const ClockReading& reading) {
 void writeDigitalTime(Clock& clock, const ClockReading& reading) {
     auto& console = clock.graphics.console();
     console.moveCursor(1, 32);
-    console.printText(timeTextOf(reading.time));
+    console.printText(platform::formatTime(reading.time, platform::TimeLayout::TwoDigitFields));
     console.newLine();
     console.moveCursor(2, 32);
-    console.printText(shownDate(reading.time));
+    console.printText(platform::formatDate(reading.time, platform::DateLayout::DayFirstShortYear));
     console.newLine();
 }
 

@@ -1,6 +1,6 @@
 #include "horolux/music_log.h"
 
-#include "horolux/clock_reading.h"
+#include "platform/time_date_texts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -60,7 +60,8 @@ std::function<void(std::string_view tune)> musicLog(const std::filesystem::path&
                                                     std::ostream& errors) {
     auto log = std::make_shared<TuneLog>(file, errors);
     return [log, &clock](std::string_view tune) {
-        log->write(timeTextOf(clock.now()) + ' ' + std::string(tune) + '\n');
+        log->write(platform::formatTime(clock.now(), platform::TimeLayout::TwoDigitFields) + ' ' +
+                   std::string(tune) + '\n');
     };
 }
 

@@ -133,7 +133,8 @@ CommandOutcome askAndSet(ConsoleServices& console, std::string_view prompt,
 CommandOutcome timeCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
     if (answer.empty()) {
-        sayLine(console, std::string("Current time is ").append(timeText(clock.now())));
+        sayLine(console, std::string("Current time is ")
+                             .append(formatTime(clock.now(), TimeLayout::Hundredths)));
     }
     return askAndSet(
         console, "Enter new time: ", "Invalid time", answer, parseTimeAnswer,
@@ -143,7 +144,8 @@ CommandOutcome timeCommand(ConsoleServices& console, std::string_view answer) {
 CommandOutcome dateCommand(ConsoleServices& console, std::string_view answer) {
     SystemClock& clock = console.systemClock();
     if (answer.empty()) {
-        sayLine(console, std::string("Current date is ").append(dateText(clock.now())));
+        sayLine(console, std::string("Current date is ")
+                             .append(formatDate(clock.now(), DateLayout::WeekdayMonthFirst)));
     }
     return askAndSet(
         console, "Enter new date (mm-dd-yy): ", "Invalid date", answer, parseDateAnswer,

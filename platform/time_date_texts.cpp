@@ -39,23 +39,33 @@ int fullYear(int year, std::size_t digits) {
     return year >= 80 ? 1900 + year : 2000 + year;
 }
 
-} // namespace
-
-std::string timeText(const ClockTime& t) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d.00", t.hour, t.minute, t.second);
-    return buffer;
-}
-
-std::string dateText(const ClockTime& t) {
+const char* weekdayName(const ClockTime& t) {
     static constexpr std::array<const char*, 7> dayNames = {"Sun", "Mon", "Tue", "Wed",
                                                             "Thu", "Fri", "Sat"};
     using namespace std::chrono;
     const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)},
                               day{static_cast<unsigned>(t.day)}};
-    const char* dayName = date.ok() ? dayNames[weekday{sys_days{date}}.c_encoding()] : "???";
+    return date.ok() ? dayNames[weekday{sys_days{date}}.c_encoding()] : "???";
+}
+
+} // namespace
+
+std::string formatTime(const ClockTime& t, TimeLayout layout) {
+    const char* format = layout == TimeLayout::Hundredths ? "%d:%02d:%02d.00" : "%02d:%02d:%02d";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, t.hour % 100, t.minute % 100, t.second % 100);
+    return buffer;
+}
+
+std::string formatDate(const ClockTime& t, DateLayout layout) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%s %02d-%02d-%04d", dayName, t.month, t.day, t.year);
+    if (layout == DateLayout::DayFirstShortYear) {
+        std::snprintf(buffer, sizeof buffer, "%02d-%02d-%02d", t.day % 100, t.month % 100,
+                      t.year % 100);
+        return buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%s %02d-%02d-%04d", weekdayName(t), t.month % 100,
+                  t.day % 100, t.year % 10000);
     return buffer;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the TIME and DATE commands: the current values as shown, and the answers the
-// user may type.
+// Times and dates as text: the current values in the layouts the programs show, and the
+// answers the user may type to the TIME and DATE commands.
 #include "platform/system_clock.h"
 
 #include <optional>
@@ -16,8 +16,17 @@ struct CalendarDate {
     int year, month, day;
 };
 
-std::string timeText(const ClockTime& t); // "11:59:35.00"
-std::string dateText(const ClockTime& t); // "Tue 12-22-2026"
+enum class TimeLayout {
+    Hundredths,     // "9:05:07.00": the hour unpadded, hundredths always .00
+    TwoDigitFields, // "09:05:07": 24-hour, every field two digits
+};
+enum class DateLayout {
+    WeekdayMonthFirst, // "Tue 12-22-2026" ("???" for the weekday of a date that does not exist)
+    DayFirstShortYear, // "22-12-26"
+};
+
+std::string formatTime(const ClockTime& t, TimeLayout layout);
+std::string formatDate(const ClockTime& t, DateLayout layout);
 
 // "hh:mm" or "hh:mm:ss" (optionally ".hh" hundredths, which are dropped); '.' may stand for
 // ':'. Surrounding spaces are ignored. Empty when the text is not a valid time.

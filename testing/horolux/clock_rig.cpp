@@ -1,6 +1,7 @@
 #include "testing/horolux/clock_rig.h"
 
 #include "horolux/music_log.h"
+#include "platform/time_date_texts.h"
 #include "testing/headless.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@ ClockRig::ClockRig(platform::ClockTime start)
       graphics(backend, systemClock, HOROLUX_HELP_FOLDER), clock{graphics, {}, nullptr, nullptr},
       font_(platform::graphics::loadCodePage437Font()) {
     clock.onTune = [this](std::string_view tune) {
-        tunes.push_back({timeTextOf(time.now()), std::string(tune)});
+        tunes.push_back({platform::formatTime(time.now(), platform::TimeLayout::TwoDigitFields),
+                         std::string(tune)});
     };
     setUpClock(clock);
 }

@@ -52,13 +52,5 @@ TEST(ClockReading, FractionsStayBelowTheirWholeUnit) {
     EXPECT_GT(r.hour12, 11.99f);
 }
 
-TEST(ClockTexts, TimeIsTwentyFourHourAndDateIsDayFirst) {
-    EXPECT_EQ(timeTextOf(at(17, 42, 36)), "17:42:36");
-    EXPECT_EQ(timeTextOf(at(0, 5, 9)), "00:05:09");
-    EXPECT_EQ(shownDate({2026, 3, 7, 8, 0, 0}), "07-03-26");
-    EXPECT_EQ(shownDate({2000, 12, 31, 8, 0, 0}), "31-12-00");
-    EXPECT_EQ(shownDate({2109, 1, 2, 8, 0, 0}), "02-01-09");
-}
-
 } // namespace
 } // namespace horolux
