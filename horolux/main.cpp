@@ -1,6 +1,7 @@
 // horolux: the analogue desk clock, in a window.
 #include "horolux/clock.h"
 #include "horolux/music_log.h"
+#include "horolux/no_printer.h"
 #include "horolux/pass_pacing.h"
 #include "horolux/version.h"
 #include "platform/data_files.h"
@@ -25,7 +26,9 @@ constexpr platform::ProgramInfo info{
 int runClock() {
     auto backend = platform::graphics::makeWindowBackend("horolux");
     platform::RealSystemClock clock;
-    platform::graphics::GraphicsServices graphics(*backend, clock, platform::programFolder());
+    horolux::NoPrinter printer;
+    platform::graphics::GraphicsServices graphics(*backend, clock, printer,
+                                                  platform::programFolder());
     horolux::Clock desk{graphics, {}, nullptr, [] {
                             return horolux::msUntilNextSecond(std::chrono::system_clock::now());
                         }};

@@ -56,9 +56,11 @@ class ConsoleServices {
     const CursorState& cursor() const { return cursor_; }
     TextSurface& surface() { return surface_; }
 
-    // Keys.
-    // None when no key waits. It does not wait for a key, except that a poll coming within a
-    // few milliseconds of an empty one waits up to 10 ms, so that a loop polling until a key
+    // Keys. On a back end with key traps (the graphics services) each key call runs the
+    // handlers of trapped keys that came, which may leave by a non-local exit
+    // (platform/non_local_exits.h); on every back end they throw ProgramExit for a pending
+    // signal. None when no key waits. It does not wait for a key, except that a poll coming within
+    // a few milliseconds of an empty one waits up to 10 ms, so that a loop polling until a key
     // comes does not spin.
     Key readKey();
     Key waitKey(); // blocks (without spinning) until a key comes
@@ -72,10 +74,12 @@ class ConsoleServices {
                          std::size_t maxLength = 255);
 
     // Printer calls. A failed piece runs the error handler (and may therefore leave by the
-    // program's non-local exit); when the handler returns, the piece is retried.
+    // program's non-local exit, platform/non_local_exits.h); when the handler returns, the
+    // piece is retried.
     PrinterOutput& printer() { return printer_; }
 
-    // Errors. raiseError runs the handler, and so may leave by a non-local exit; it returns
+    // Errors. raiseError runs the handler, and so may leave by a non-local exit
+    // (platform/non_local_exits.h); it returns
     // when the handler asks for a retry. Without a handler it throws ProgramExit{1}.
     void registerErrorHandler(ErrorHandler handler);
     int lastError() const { return lastError_; }

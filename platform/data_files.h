@@ -18,7 +18,7 @@ std::filesystem::path programFolder();
 // (<prefix>/share/desk_instruments for <prefix>/bin) when it exists; else beside it.
 std::filesystem::path dataFolderOf(const std::filesystem::path& executableFolder);
 
-// The file a DOS name stands for: "vtx0.hlp" or "\horolux.hlp" (the root means the data folder
+// The file a DOS name stands for: "page0.hlp" or "\help.hlp" (the root means the data folder
 // too), matched without regard to case. Names with a folder part, a drive or "." / ".." are
 // refused (nothing outside the data folder is ever read), and so are names of anything but a
 // regular file.

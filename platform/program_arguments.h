@@ -19,7 +19,7 @@ struct ProgramOption {
 };
 
 struct ProgramInfo {
-    const char* name;                            // "voltex"
+    const char* name;                            // the program's file name
     const char* version;                         // "1.0"
     const char* summary;                         // one line for --help
     const char* note = nullptr;                  // a line after the summary, if any

@@ -64,9 +64,10 @@ std::string formatDate(const ClockTime& t, DateLayout layout) {
                       t.year % 100);
         return buffer;
     }
-    std::snprintf(buffer, sizeof buffer, "%s %02d-%02d-%04d", weekdayName(t), t.month % 100,
-                  t.day % 100, t.year % 10000);
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", t.month % 100, t.day % 100,
+                  t.year % 10000);
+    if (layout == DateLayout::MonthFirst) return buffer;
+    return std::string(weekdayName(t)).append(" ").append(buffer);
 }
 
 std::optional<TimeOfDay> parseTimeAnswer(std::string_view text) {

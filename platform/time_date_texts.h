@@ -21,6 +21,7 @@ enum class TimeLayout {
     TwoDigitFields, // "09:05:07": 24-hour, every field two digits
 };
 enum class DateLayout {
+    MonthFirst,        // "12-22-2026"
     WeekdayMonthFirst, // "Tue 12-22-2026" ("???" for the weekday of a date that does not exist)
     DayFirstShortYear, // "22-12-26"
 };

@@ -2,6 +2,7 @@
 // marks), its parts, and the redraw of one second (three hands erased and drawn, the hub).
 #include "testing/graphics/clock_pictures.h"
 #include "testing/graphics/headless_graphics.h"
+#include "testing/headless.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,8 @@ namespace {
 struct Screen {
     HeadlessGraphics backend;
     platform::FakeClock clock;
-    GraphicsServices gfx{backend, clock, "."};
+    platform::MemoryPrinter printer;
+    GraphicsServices gfx{backend, clock, printer, "."};
 };
 
 void wholeFace(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/sdl_backend.h"
 #include "platform/real_clock.h"
 #include "testing/graphics/clock_pictures.h"
+#include "testing/headless.h"
 #include "testing/process/child_process.h"
 
 #include <sys/resource.h>
@@ -34,7 +35,8 @@ struct Result {
 Result run(double seconds, bool idleBetweenPasses) {
     auto backend = makeWindowBackend("idle cpu");
     platform::RealSystemClock clock;
-    GraphicsServices gfx(*backend, clock, ".");
+    platform::MemoryPrinter printer;
+    GraphicsServices gfx(*backend, clock, printer, ".");
     drawClockFacePicture(gfx);
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = processorSeconds();

@@ -1,6 +1,7 @@
 // The clock's work per pass on the headless back end: a pass that sees a new second (the words,
 // the time and date, all three hands and the hub redrawn) and one that sees the same second.
 #include "horolux/clock.h"
+#include "horolux/no_printer.h"
 #include "testing/graphics/headless_graphics.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,8 @@ namespace {
 struct BenchClock {
     platform::graphics::HeadlessGraphics backend;
     platform::graphics::FollowingClock time{backend.clock(), {2026, 12, 22, 10, 8, 29}};
-    platform::graphics::GraphicsServices graphics{backend, time, "."};
+    horolux::NoPrinter printer;
+    platform::graphics::GraphicsServices graphics{backend, time, printer, "."};
     horolux::Clock clock{graphics, {}, nullptr, nullptr};
 
     BenchClock() {

@@ -1,12 +1,13 @@
 #pragma once
 // GraphicsServices: screen modes, our own circle, flood fill and drawing language on an indexed
-// framebuffer, text on the graphics grid, function-key traps, music and the clock texts.
+// framebuffer, text on the graphics grid, function-key traps, music and the time and date.
 #include "platform/console.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,18 +63,25 @@ class GraphicsBackend {
     virtual bool windowClosed() const { return false; }
 };
 
-// Thrown by drawCommands and playMusic for text they cannot carry out (error report, no crash).
-struct IllegalFunctionCall {
-    std::string what;
+// Thrown by the drawing, music and key-trap calls for arguments they cannot carry out: a real
+// error, reported by the program's entry as "Illegal function call: <what was wrong>".
+struct IllegalFunctionCall : std::runtime_error {
+    explicit IllegalFunctionCall(const std::string& what)
+        : std::runtime_error("Illegal function call: " + what) {}
 };
 
+// Calls marked "Runs key traps" first run the handlers of trapped function keys that came, so
+// they may leave by whatever exit a handler throws (platform/non_local_exits.h); every call that
+// waits for the back end may also throw ProgramExit when the window is closed.
 class GraphicsServices {
   public:
-    GraphicsServices(GraphicsBackend& backend, SystemClock& clock,
+    // The console's printer calls go to `printer`, which must outlive the services.
+    GraphicsServices(GraphicsBackend& backend, SystemClock& clock, PrinterPort& printer,
                      std::filesystem::path dataFolder);
     ~GraphicsServices();
 
-    // Text calls of ConsoleServices on the graphics grid (40 x 25 or 80 x 25, 8 x 8 cells).
+    // Text calls of ConsoleServices on the graphics grid (40 x 25 or 80 x 25, 8 x 8 cells). Its
+    // key reads run key traps, and its printer calls may run the error handler.
     ConsoleServices& console();
 
     void setScreenMode(int mode); // 1: 320 x 200, 4 colours, 40 columns; 2: 640 x 200, 80 columns
@@ -83,6 +91,7 @@ class GraphicsServices {
     void setTextWidth(int columns); // 80 from mode 1 selects mode 2
     void hideKeyLegend();
 
+    // Runs key traps.
     void drawCircle(int x, int y, int r, int colour);
     void fillArea(int dx, int dy, int fill, int border);
     void drawCommands(std::string_view text);
@@ -95,8 +104,9 @@ class GraphicsServices {
     void trapKey(int n, std::function<void()> handler);
     void enableKeyTrap(int n);
     void disableKeyTrap(int n);
-    void serviceTraps(); // runs the handlers of trapped keys that came; buffers other keys
+    void serviceTraps(); // runs key traps; buffers other keys
 
+    // Runs key traps, also while it waits for room in the queue or for foreground music to end.
     void playMusic(std::string_view text);
     // Like playMusic, but background notes never wait for room: those that find the 32 places
     // taken wait behind them and move up as notes end, so the caller goes on at once. No trap
@@ -107,12 +117,13 @@ class GraphicsServices {
     std::size_t musicQueueLength();                // notes waiting or playing
     const std::vector<Note>& musicHistory() const; // the notes started lately (for tests)
 
+    // Each runs key traps.
     ClockTime clockTime();     // the system clock's time of day and date
     std::string currentTime(); // "hh:mm:ss"
     std::string currentDate(); // "mm-dd-yyyy"
 
     // Shows the screen and sleeps until a key or window event comes or timeoutMs pass, so a
-    // polling loop can idle between passes without burning a core.
+    // polling loop can idle between passes without burning a core. Runs key traps.
     void idle(int timeoutMs);
 
     const Framebuffer& framebuffer() const;

@@ -1,6 +1,7 @@
 #include "platform/graphics/graphics.h"
 
 #include "platform/colours.h"
+#include "platform/time_date_texts.h"
 
 #include "platform/graphics/draw_language.h"
 #include "platform/graphics/event_pump.h"
@@ -10,7 +11,6 @@
 #include "platform/graphics/text_surface.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace platform::graphics {
 
@@ -26,12 +26,6 @@ constexpr double pollFramePeriod = 1.0 / 60.0;
     throw IllegalFunctionCall{std::move(what)};
 }
 
-// The clock never prints; a printer call would vanish without an error.
-class NoPrinter : public PrinterPort {
-  public:
-    int write(std::string_view) override { return 0; }
-};
-
 // What ConsoleServices sees: the screen shown by the graphics back end, keys through the traps.
 class ConsoleBridge : public ConsoleBackend {
   public:
@@ -45,16 +39,10 @@ class ConsoleBridge : public ConsoleBackend {
     std::function<void()> show_;
 };
 
-std::string twoDigits(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", n % 100);
-    return text;
-}
-
 } // namespace
 
 struct GraphicsServices::Impl {
-    Impl(GraphicsBackend& b, SystemClock& c, std::filesystem::path dataFolder)
+    Impl(GraphicsBackend& b, SystemClock& c, PrinterPort& printer, std::filesystem::path dataFolder)
         : backend(b), systemClock(c), font(loadCodePage437Font()), surface(fb, font),
           pump(b, [this](bool force) { show(force); }), bridge(pump, [this] { show(true); }),
           console(surface, bridge, printer, c, std::move(dataFolder)) {
@@ -150,7 +138,6 @@ struct GraphicsServices::Impl {
     GraphicsTextSurface surface;
     EventPump pump;
     ConsoleBridge bridge;
-    NoPrinter printer;
     ConsoleServices console;
     Pen pen;
     MusicSettings music;
@@ -165,8 +152,8 @@ struct GraphicsServices::Impl {
 };
 
 GraphicsServices::GraphicsServices(GraphicsBackend& backend, SystemClock& clock,
-                                   std::filesystem::path dataFolder)
-    : impl_(std::make_unique<Impl>(backend, clock, std::move(dataFolder))) {}
+                                   PrinterPort& printer, std::filesystem::path dataFolder)
+    : impl_(std::make_unique<Impl>(backend, clock, printer, std::move(dataFolder))) {}
 
 GraphicsServices::~GraphicsServices() = default;
 
@@ -261,16 +248,12 @@ ClockTime GraphicsServices::clockTime() {
 
 std::string GraphicsServices::currentTime() {
     impl_->pump.serviceTraps();
-    const ClockTime t = impl_->systemClock.now();
-    return twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+    return formatTime(impl_->systemClock.now(), TimeLayout::TwoDigitFields);
 }
 
 std::string GraphicsServices::currentDate() {
     impl_->pump.serviceTraps();
-    const ClockTime t = impl_->systemClock.now();
-    char year[8];
-    std::snprintf(year, sizeof year, "%04d", t.year % 10000);
-    return twoDigits(t.month) + "-" + twoDigits(t.day) + "-" + year;
+    return formatDate(impl_->systemClock.now(), DateLayout::MonthFirst);
 }
 
 void GraphicsServices::idle(int timeoutMs) {

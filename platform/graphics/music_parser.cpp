@@ -16,7 +16,7 @@ namespace {
     throw IllegalFunctionCall{std::move(what)};
 }
 
-// Octave 0 in just intonation, C to B, as the clock's tunes expect them.
+// Octave 0 in just intonation, C to B.
 constexpr double naturalHz[7] = {66, 74.25, 82.5, 88, 99, 110, 123.75};
 constexpr int naturalSemitone[7] = {0, 2, 4, 5, 7, 9, 11}; // C D E F G A B
 

@@ -19,7 +19,7 @@ class SteadyClock : public MonotonicClock {
     void sleepUntil(double t) override;
 };
 
-// The back end for the clock program: a window titled `title`, closed when the object ends.
-std::unique_ptr<GraphicsBackend> makeWindowBackend(const char* title = "horolux");
+// The back end of a program in a window titled `title`, closed when the object ends.
+std::unique_ptr<GraphicsBackend> makeWindowBackend(const char* title);
 
 } // namespace platform::graphics

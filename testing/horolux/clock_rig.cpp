@@ -19,7 +19,10 @@ std::optional<std::string> RefusableClock::setDate(int year, int month, int day)
 
 ClockRig::ClockRig(platform::ClockTime start)
     : time(backend.clock(), start),
-      graphics(backend, systemClock, HOROLUX_HELP_FOLDER), clock{graphics, {}, nullptr, nullptr},
+      graphics(backend, systemClock, printer, HOROLUX_HELP_FOLDER), clock{graphics,
+                                                                          {},
+                                                                          nullptr,
+                                                                          nullptr},
       font_(platform::graphics::loadCodePage437Font()) {
     clock.onTune = [this](std::string_view tune) {
         tunes.push_back({platform::formatTime(time.now(), platform::TimeLayout::TwoDigitFields),

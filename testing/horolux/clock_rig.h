@@ -3,6 +3,7 @@
 // while the program waits, the time of day following it from a chosen start, keys pressed at
 // chosen moments, and every tune the clock queues noted with the time text it was queued at.
 #include "horolux/clock.h"
+#include "horolux/no_printer.h"
 #include "platform/graphics/font.h"
 #include "testing/graphics/headless_graphics.h"
 #include "testing/horolux/time_at.h"
@@ -69,6 +70,7 @@ struct ClockRig {
     platform::graphics::HeadlessGraphics backend;
     platform::graphics::FollowingClock time;
     RefusableClock systemClock{time};
+    NoPrinter printer;
     platform::graphics::GraphicsServices graphics;
     Clock clock;
     std::vector<QueuedTune> tunes;

@@ -38,7 +38,8 @@ Picture topRows(const Picture& picture, int rows) {
 Picture fileNotFoundScreen() {
     platform::graphics::HeadlessGraphics backend;
     platform::FakeClock clock;
-    platform::graphics::GraphicsServices graphics(backend, clock, ".");
+    platform::MemoryPrinter printer;
+    platform::graphics::GraphicsServices graphics(backend, clock, printer, ".");
     graphics.setScreenMode(2);
     graphics.console().printText("File not found");
     return topRows(horolux::testing::pictureOf(graphics.framebuffer(), graphics.palette()), 2);

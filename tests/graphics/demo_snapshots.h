@@ -2,6 +2,7 @@
 // The demo run headless with scripted keys: the picture at each line it reports.
 #include "demo_scene.h"
 #include "testing/graphics/headless_graphics.h"
+#include "testing/headless.h"
 
 #include <map>
 #include <string>
@@ -17,7 +18,8 @@ struct Snapshot {
 inline std::map<std::string, Snapshot> runDemoHeadless(std::string_view letters) {
     HeadlessGraphics backend;
     FakeClock clock;
-    GraphicsServices gfx(backend, clock, ".");
+    MemoryPrinter printer;
+    GraphicsServices gfx(backend, clock, printer, ".");
     backend.type(letters);
     backend.pressAt(1.0, Key::function(3));
     backend.pressAt(2.0, keys::Esc);

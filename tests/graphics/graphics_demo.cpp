@@ -3,6 +3,7 @@
 #include "demo_scene.h"
 #include "platform/graphics/sdl_backend.h"
 #include "platform/real_clock.h"
+#include "testing/headless.h"
 
 #include <cstdio>
 #include <exception>
@@ -12,7 +13,8 @@ int main() {
     try {
         auto backend = makeWindowBackend("graphics demo");
         platform::RealSystemClock clock;
-        GraphicsServices gfx(*backend, clock, ".");
+        platform::MemoryPrinter printer;
+        GraphicsServices gfx(*backend, clock, printer, ".");
         runDemo(gfx, [](std::string_view line) {
             std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
             std::fflush(stdout);

@@ -2,6 +2,7 @@
 // Graphics services on the headless back end with a fake system clock.
 #include "platform/graphics/graphics.h"
 #include "testing/graphics/headless_graphics.h"
+#include "testing/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@ namespace platform::graphics {
 struct GraphicsFixture : ::testing::Test {
     HeadlessGraphics backend;
     FakeClock clock;
-    GraphicsServices gfx{backend, clock, "."};
+    MemoryPrinter printer;
+    GraphicsServices gfx{backend, clock, printer, "."};
 
     const Framebuffer& fb() const { return gfx.framebuffer(); }
     int countColour(std::uint8_t c) const {

@@ -2,6 +2,7 @@
 // The pictures are then looked at, and checked in only when they show what they should.
 #include "testing/graphics/clock_pictures.h"
 #include "testing/graphics/headless_graphics.h"
+#include "testing/headless.h"
 
 #include <cstdio>
 
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     HeadlessGraphics backend;
     platform::FakeClock clock;
-    GraphicsServices gfx(backend, clock, ".");
+    platform::MemoryPrinter printer;
+    GraphicsServices gfx(backend, clock, printer, ".");
     drawClockFacePicture(gfx);
     bool ok = gfx.savePng(folder / "clock_face.png");
     drawWideCirclesPicture(gfx);

@@ -70,7 +70,7 @@ TEST_F(GraphicsFixture, TimeAndDateTextsHaveTheirFixedForms) {
 
 TEST_F(GraphicsFixture, FollowingClockRunsWithTheFakeMonotonicClock) {
     FollowingClock following(backend.clock(), {2026, 12, 31, 23, 59, 58});
-    GraphicsServices g(backend, following, ".");
+    GraphicsServices g(backend, following, printer, ".");
     EXPECT_EQ(g.currentTime(), "23:59:58");
     backend.fakeClock().advance(2.5);
     EXPECT_EQ(g.currentTime(), "00:00:00");

@@ -1,0 +1,13 @@
+#pragma once
+// The clock has no printer: a printer call sends its piece nowhere and reports no error, so a
+// help page's print request is simply dropped.
+#include "platform/printer.h"
+
+namespace horolux {
+
+class NoPrinter : public platform::PrinterPort {
+  public:
+    int write(std::string_view) override { return 0; }
+};
+
+} // namespace horolux
