@@ -169,6 +169,16 @@ Key ConsoleServices::waitKey() {
     }
 }
 
+Key ConsoleServices::keyTypedAhead() {
+    beginOutput();
+    const std::uint64_t now = monotonicNs();
+    if (lastTypedAheadNs_ != 0 && now - lastTypedAheadNs_ < framePeriodNs) return {};
+    Key key = backend_.typedAhead();
+    throwIfInterrupted();
+    lastTypedAheadNs_ = key.isNone() ? now : 0; // after a key, the next one may follow at once
+    return key;
+}
+
 // The back end keeps the time, so that a back end on a fake clock gets the whole wait in one.
 Key ConsoleServices::waitKeyFor(int timeoutMs) {
     throwIfInterrupted();

@@ -66,6 +66,10 @@ class ConsoleServices {
     Key waitKey(); // blocks (without spinning) until a key comes
     // A key, or none after timeoutMs (or sooner, when the back end wakes for a resize).
     Key waitKeyFor(int timeoutMs);
+    // During long output: a key typed meanwhile, or none. It never waits and asks the back end
+    // at most once a frame period while none comes, so checking after every row costs next to
+    // nothing.
+    Key keyTypedAhead();
     // Shows prompt (and "? " when questionMark), reads a line edited with Backspace and ended
     // by Return (at most maxLength characters, 255 at most; further ones are not taken); the
     // cursor stays after the text unless newLineAfter. The cursor is shown while the line is
@@ -113,6 +117,7 @@ class ConsoleServices {
     bool dirty_ = true;
     std::uint64_t lastPresentNs_ = 0;
     std::uint64_t lastEmptyPollNs_ = 0;
+    std::uint64_t lastTypedAheadNs_ = 0;
 };
 
 } // namespace platform

@@ -40,6 +40,8 @@ class ConsoleBackend {
     virtual void present(const CursorState& cursor) = 0;
     // A key, or none when none came within timeoutMs (0: only look, never block).
     virtual Key waitKey(int timeoutMs) = 0;
+    // A key the user typed while output was being written, or none; never blocks.
+    virtual Key typedAhead() { return waitKey(0); }
 };
 
 } // namespace platform

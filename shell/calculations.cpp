@@ -18,8 +18,53 @@ constexpr const char* underline = "~~~~~~~~~~~~~~~~~~~";
 constexpr const char* pressEsc = "              ***   Press Esc key to return to menu   ***";
 constexpr const char* stalledNote =
     "              ***   The step no longer changes the value: table ended   ***";
+constexpr const char* stoppedNote = "Table stopped by Esc.";
+constexpr int noteColumn = 20;
+// Counting the rows one by one stops here; a longer table gets an estimate.
+constexpr long countedRowLimit = 10'000'000;
 
 enum class TableKind { Manual, Block };
+
+// The values of a table: from the start towards the end in steps, ending early when adding the
+// step no longer changes the value. Counting the rows and running the table both walk it, so
+// the count shown before the table is the number of rows it gets.
+class TableSteps {
+  public:
+    explicit TableSteps(const BlockParameters& b) : b_(b), value_(b.start) {}
+    bool inRange() const { return b_.step > 0 ? value_ <= b_.end : value_ >= b_.end; }
+    double value() const { return value_; }
+    // False when the step no longer changes the value.
+    bool advance() {
+        const double next = value_ + b_.step;
+        if (next == value_) return false;
+        value_ = next;
+        return true;
+    }
+
+  private:
+    const BlockParameters& b_;
+    double value_;
+};
+
+struct RowCount {
+    long rows = 0;
+    bool estimated = false;
+};
+
+RowCount countRows(const BlockParameters& b) {
+    TableSteps steps(b);
+    RowCount count;
+    while (steps.inRange()) {
+        ++count.rows;
+        if (!steps.advance()) return count;
+        if (count.rows == countedRowLimit) {
+            count.rows = static_cast<long>((b.end - b.start) / b.step) + 1;
+            count.estimated = true;
+            return count;
+        }
+    }
+    return count;
+}
 
 void calculate(Shell& shell, double value) {
     if (shell.state.direction == CalculationDirection::FromTemperature)
@@ -91,6 +136,25 @@ void showBlockSummary(Shell& shell, const BlockParameters& b) {
     console.printNumber(b.step);
     console.printText(unit);
     console.newLine();
+    const RowCount count = countRows(b);
+    console.printText(count.estimated ? "The table has about " : "The table has ");
+    console.printText(count.rows == 0 ? std::string("no") : std::to_string(count.rows));
+    console.printText(count.rows == 1 ? " row." : " rows.");
+    console.newLine();
+}
+
+// Stops the table when Esc was pressed during it; other keys typed meanwhile are dropped.
+bool stoppedByEsc(Shell& shell) {
+    if (shell.console.keyTypedAhead() != keys::Esc) return false;
+    shell.console.tabTo(noteColumn);
+    shell.console.printText(stoppedNote);
+    shell.console.newLine();
+    if (shell.hardCopyOn()) {
+        shell.console.printer().tab(shell.profile.paperInputColumn);
+        shell.console.printer().text(stoppedNote);
+        shell.console.printer().newLine();
+    }
+    return true;
 }
 
 // Y: true, N: false; other keys are ignored.
@@ -139,17 +203,15 @@ BlockParameters readBlockParameters(Shell& shell) {
 }
 
 void runBlockTable(Shell& shell, const BlockParameters& b) {
-    const bool rising = b.step > 0;
-    double value = b.start;
-    while (rising ? value <= b.end : value >= b.end) {
-        calculate(shell, value);
-        const double next = value + b.step;
-        if (next == value) {
+    TableSteps steps(b);
+    while (steps.inRange()) {
+        calculate(shell, steps.value());
+        if (stoppedByEsc(shell)) return;
+        if (!steps.advance()) {
             shell.console.printText(stalledNote);
             shell.console.newLine();
             return;
         }
-        value = next;
     }
 }
 

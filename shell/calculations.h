@@ -16,7 +16,8 @@ bool runBlockCalculation(Shell& shell, const platform::Key& key);
 
 BlockParameters readBlockParameters(Shell& shell);
 // Hands every table value to the program's call for the current direction. Ends when the value
-// passes the end point, or when adding the step no longer changes it.
+// passes the end point, when adding the step no longer changes it, or after the row during
+// which Esc was pressed (a row then says so, on the paper too).
 void runBlockTable(Shell& shell, const BlockParameters& parameters);
 
 } // namespace shell

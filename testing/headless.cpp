@@ -18,6 +18,17 @@ Key ScriptedKeys::waitKey(int timeoutMs) {
     return key;
 }
 
+Key ScriptedKeys::typedAhead() {
+    if (aheadKeys_.empty()) return {};
+    Key key = aheadKeys_.front();
+    aheadKeys_.pop_front();
+    return key;
+}
+
+void ScriptedKeys::typeAhead(const Key& key) {
+    aheadKeys_.push_back(key);
+}
+
 void ScriptedKeys::push(const Key& key) {
     keys_.push_back(key);
 }

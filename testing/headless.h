@@ -21,16 +21,21 @@ class ScriptedKeys : public ConsoleBackend {
     // Gives the next scripted key. With timeoutMs < 0 and no key left it throws KeysExhausted;
     // with timeoutMs >= 0 and none left it returns "".
     Key waitKey(int timeoutMs) override;
+    // The keys given by typeAhead, one a call; none when none is left. The scripted keys
+    // stay for the reads that wait.
+    Key typedAhead() override;
 
     void push(const Key& key);
     void type(std::string_view text);     // each character a key (cp437 bytes)
     void typeLine(std::string_view text); // the text, then Return
+    void typeAhead(const Key& key);       // a key pressed while output is being written
     std::size_t pending() const { return keys_.size(); }
     int presents() const { return presents_; }
     const CursorState& lastCursor() const { return lastCursor_; }
 
   private:
     std::deque<Key> keys_;
+    std::deque<Key> aheadKeys_;
     int presents_ = 0;
     CursorState lastCursor_;
 };

@@ -128,6 +128,70 @@ TEST(BlockCalculation, SummaryLineNamesTheInputUnit) {
     EXPECT_TRUE(found);
 }
 
+// The row of the screen that starts with the text, or 0.
+int rowStartingWith(const ShellHarness& h, std::string_view text) {
+    for (int r = 1; r <= 25; ++r)
+        if (h.row(r).rfind(text, 0) == 0) return r;
+    return 0;
+}
+
+TEST(BlockCalculation, SummaryCountsTheRowsTheTableGets) {
+    struct CountCase {
+        const char* start;
+        const char* end;
+        const char* step;
+        const char* count;
+    };
+    const CountCase cases[] = {
+        {"0", "100", "10", "The table has 11 rows."},
+        {"0", "0.3", "0.1", "The table has 3 rows."}, // 0.1 + 0.1 + 0.1 passes 0.3
+        {"0", "1", "0.1", "The table has 11 rows."},  // and 10 steps of 0.1 stay below 1
+        {"5", "5", "1", "The table has 1 row."},
+        {"0", "100", "-10", "The table has no rows."},
+        {"1e20", "2e20", "1", "The table has 1 row."}, // the step no longer changes the value
+        {"0", "1e9", "1", "The table has about 1000000001 rows."},
+    };
+    for (const CountCase& c : cases) {
+        ShellHarness h;
+        h.type("4\r");
+        h.line(c.start);
+        h.line(c.end);
+        h.line(c.step);
+        h.runMenu();
+        const int summary = rowStartingWith(h, "From ");
+        ASSERT_GT(summary, 0) << c.start << " " << c.end << " " << c.step;
+        EXPECT_EQ(h.row(summary + 1).substr(0, std::string(c.count).size()), c.count)
+            << c.start << " " << c.end << " " << c.step;
+        EXPECT_EQ(h.text(summary + 2, 1, 10), "OK ? (Y/N)");
+    }
+    // The count is of the rows the table then gets.
+    ShellHarness h;
+    runBlock(h, "0", "0.3", "0.1");
+    EXPECT_EQ(h.values.size(), 3u);
+}
+
+TEST(BlockCalculation, EscDuringTheTableStopsItAfterTheCurrentRow) {
+    ShellHarness h;
+    h.shell.state.hardCopy = 1;
+    h.type("4\r");
+    h.line("0");
+    h.line("100");
+    h.line("1");
+    h.type("y");
+    h.headless.keys.typeAhead(platform::Key::character('x')); // dropped, the table goes on
+    h.headless.keys.typeAhead(platform::keys::Esc);
+    h.runMenu();
+    const int note = rowStartingWith(h, spaces(19) + "Table stopped by Esc.");
+    ASSERT_GT(note, 0);
+    EXPECT_EQ(h.row(note + 1).rfind("              ***   Press Esc key", 0), 0u);
+    const std::string& paper = h.paper();
+    const std::string last = spaces(19) + "Table stopped by Esc.\n";
+    ASSERT_GE(paper.size(), last.size());
+    EXPECT_EQ(paper.substr(paper.size() - last.size()), last);
+    EXPECT_EQ(h.values, (std::vector<double>{0, 1}));
+    EXPECT_NE(h.shell.state.currentOption, 1); // the rows stay until Esc is pressed
+}
+
 TEST(BlockCalculation, DirectionChoosesTheHook) {
     ShellHarness h;
     h.type("5\r");

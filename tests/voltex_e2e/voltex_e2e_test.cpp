@@ -151,6 +151,50 @@ TEST_F(Voltex, BlockTableAndBackWithEsc) {
     EXPECT_EQ(s.cell(10, 14).bg, red);
 }
 
+// A row of a type K table in Celsius: a temperature and its EMF.
+bool isTableRow(const PtySession& s, int row) {
+    return s.textAt(row, 29, 1) == "C" && s.textAt(row, 59, 1) == "V";
+}
+
+// A table of about 13 million rows, asked for and confirmed: it runs for many seconds.
+void startLongTable(PtySession& s) {
+    typeLine(s, "4");
+    typeLine(s, "0");
+    typeLine(s, "1300");
+    typeLine(s, ".0001");
+    ASSERT_TRUE(s.waitForText("The table has about 13000001 rows."));
+    s.send("y");
+    ASSERT_TRUE(s.waitFor([](const PtySession& t) { return isTableRow(t, t.rows()); }));
+}
+
+TEST_F(Voltex, EscStopsATableAfterTheCurrentRowOnScreenAndPaper) {
+    type(std::string("6") + key::enter());
+    ASSERT_EQ(s.textAt(15, 46, 7), "enabled");
+    startLongTable(s);
+    s.send(key::esc());
+    ASSERT_TRUE(s.waitForText("***   Press Esc key to return to menu   ***", 0, 5000));
+    const int end = lastRowStartingWith(s, "              ***   Press Esc");
+    EXPECT_EQ(trimmedRow(s, end - 1), pad(19) + "Table stopped by Esc.");
+    EXPECT_TRUE(isTableRow(s, end - 2)); // the last row calculated stays above it
+    const std::string paper = readFile(printout());
+    const std::string note = pad(19) + "Table stopped by Esc.\n";
+    ASSERT_GT(paper.size(), note.size());
+    EXPECT_EQ(paper.substr(paper.size() - note.size()), note);
+    EXPECT_LT(paper.size(), std::size_t{100'000'000}); // far from the whole table
+    type(key::esc());
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    exitProgram();
+}
+
+TEST_F(Voltex, CtrlCDuringATableEndsTheProgramWithTheTerminalRestored) {
+    startLongTable(s);
+    s.send("\x03");
+    const ExitResult end = s.waitExit(5000);
+    ASSERT_TRUE(end.ended) << s.screenText();
+    EXPECT_EQ(end.signal, SIGINT);
+    EXPECT_EQ(s.ttyModes(), s.initialTtyModes());
+}
+
 TEST_F(Voltex, HardCopyToAFileHoldsExactlyWhatWasPrinted) {
     type(std::string("6") + key::enter());
     ASSERT_EQ(s.textAt(15, 46, 7), "enabled");
