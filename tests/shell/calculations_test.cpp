@@ -172,7 +172,7 @@ TEST(BlockCalculation, SummaryCountsTheRowsTheTableGets) {
 
 TEST(BlockCalculation, EscDuringTheTableStopsItAfterTheCurrentRow) {
     ShellHarness h;
-    h.shell.state.hardCopy = 1;
+    h.shell.state.hardCopy = true;
     h.type("4\r");
     h.line("0");
     h.line("100");
