@@ -101,7 +101,7 @@ std::string PrinterDestination::failure() const {
     return failure_;
 }
 
-int PrinterDestination::failWith(ChannelFailure failure) {
+int PrinterDestination::failWith(const ChannelFailure& failure) {
     failure_ = target_ + ": " + failure.reason;
     return failure.error;
 }

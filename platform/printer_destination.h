@@ -40,7 +40,7 @@ class PrinterDestination : public PrinterPort {
     void take(std::string_view piece);
     int send(bool look);
     bool reopen(ChannelFailure& failure);
-    int failWith(ChannelFailure failure);
+    int failWith(const ChannelFailure& failure);
     std::string encode(std::string_view text) const;
 
     std::string target_;

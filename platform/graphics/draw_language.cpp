@@ -16,8 +16,8 @@ namespace {
 // The pen may leave the screen, but not so far that sums of moves could overflow.
 constexpr int maxCoordinate = 65536;
 
-[[noreturn]] void fail(std::string what) {
-    throw IllegalFunctionCall{std::move(what)};
+[[noreturn]] void fail(const std::string& what) {
+    throw IllegalFunctionCall{what};
 }
 
 // Exact sine and cosine at the multiples of 90 degrees, so quarter turns never round oddly.

@@ -22,8 +22,8 @@ constexpr Colour paletteColours[2][3] = {{Colour::Green, Colour::Red, Colour::Br
 
 constexpr double pollFramePeriod = 1.0 / 60.0;
 
-[[noreturn]] void illegal(std::string what) {
-    throw IllegalFunctionCall{std::move(what)};
+[[noreturn]] void illegal(const std::string& what) {
+    throw IllegalFunctionCall{what};
 }
 
 // What ConsoleServices sees: the screen shown by the graphics back end, keys through the traps.

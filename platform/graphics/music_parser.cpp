@@ -12,8 +12,8 @@ namespace platform::graphics {
 
 namespace {
 
-[[noreturn]] void fail(std::string what) {
-    throw IllegalFunctionCall{std::move(what)};
+[[noreturn]] void fail(const std::string& what) {
+    throw IllegalFunctionCall{what};
 }
 
 // Octave 0 in just intonation, C to B.

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 
 namespace ohmtrak {
@@ -221,7 +222,8 @@ TEST(ResistanceFromTemperature, EveryBitIsThatOfTheTermByTermEquation) {
             for (float v : {t, std::nextafter(0.0f, 1.0f) * static_cast<float>(i % 3 - 1)}) {
                 const double got = resistanceFromTemperature(model, v);
                 const double want = termByTerm(model, v);
-                if (std::memcmp(&got, &want, sizeof got) != 0 && ++differing <= 3)
+                if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) &&
+                    ++differing <= 3)
                     ADD_FAILURE() << set.name << " at " << v << ": " << got << " vs " << want;
             }
         }
