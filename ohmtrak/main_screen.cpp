@@ -51,8 +51,8 @@ void showNewNominal(shell::Shell& shell, const PrtModel& model) {
 
 void showSetStatus(shell::Shell& shell, const PrtModel& model) {
     platform::ConsoleServices& console = shell.console;
-    const int foreground = console.foreground();
-    const int background = console.background();
+    const platform::Foreground foreground = console.foreground();
+    const platform::Colour background = console.background();
     console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     shell::blankField(console, setNameRow, setNameColumn, setNameWidth);
     shell::blankField(console, setValuesRow, 1, 80);

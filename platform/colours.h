@@ -32,10 +32,6 @@ constexpr int colourCount = 16;
 constexpr int colourNumber(Colour c) {
     return static_cast<int>(c);
 }
-// The colour of a PC colour number; only the low four bits count.
-constexpr Colour colourOf(int number) {
-    return static_cast<Colour>(number & 15);
-}
 
 // The eight colours 8-15 are the bright forms of 0-7.
 constexpr bool isBright(Colour c) {
@@ -43,7 +39,7 @@ constexpr bool isBright(Colour c) {
 }
 // The colour without its brightness (a background shows so).
 constexpr Colour dimmed(Colour c) {
-    return colourOf(colourNumber(c) & 7);
+    return static_cast<Colour>(colourNumber(c) & 7);
 }
 
 // A foreground: a colour, steady or blinking.
@@ -52,8 +48,6 @@ class Foreground {
     constexpr Foreground(Colour colour) : colour_(colour) {} // a steady colour
     constexpr Colour colour() const { return colour_; }
     constexpr bool blinks() const { return blink_; }
-    // The attribute's number of a foreground: the colour, plus 16 when it blinks.
-    constexpr int number() const { return colourNumber(colour_) + (blink_ ? 16 : 0); }
     constexpr bool operator==(const Foreground&) const = default;
 
   private:
@@ -65,12 +59,6 @@ class Foreground {
 
 constexpr Foreground blinking(Colour colour) {
     return Foreground{colour, true};
-}
-
-// The foreground of an attribute's number (0-31; 16-31 blink).
-constexpr Foreground foregroundOf(int number) {
-    const Colour c = colourOf(number);
-    return (number & 16) != 0 ? blinking(c) : Foreground{c};
 }
 
 struct ColourLook {

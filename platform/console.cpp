@@ -39,7 +39,7 @@ ConsoleServices::ConsoleServices(TextSurface& surface, ConsoleBackend& backend,
       printer_(printer, [this](int error) { raiseError(error); }) {}
 
 Cell ConsoleServices::blankCell() const {
-    return Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+    return Cell{' ', fg_, bg_};
 }
 
 void ConsoleServices::beginOutput() {
@@ -95,16 +95,11 @@ void ConsoleServices::moveCursor(std::optional<int> row, std::optional<int> colu
     dirty_ = true;
 }
 
-void ConsoleServices::setColour(std::optional<int> foreground, std::optional<int> background) {
-    beginOutput();
-    if (foreground) fg_ = std::clamp(*foreground, 0, 31);
-    if (background) bg_ = std::clamp(*background, 0, 15);
-}
-
 void ConsoleServices::setColour(std::optional<Foreground> foreground,
                                 std::optional<Colour> background) {
-    setColour(foreground ? std::optional<int>(foreground->number()) : std::nullopt,
-              background ? std::optional<int>(colourNumber(*background)) : std::nullopt);
+    beginOutput();
+    if (foreground) fg_ = *foreground;
+    if (background) bg_ = *background;
 }
 
 void ConsoleServices::showCursor(bool visible) {

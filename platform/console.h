@@ -33,12 +33,10 @@ class ConsoleServices {
 
     // Screen.
     void clearScreen();
-    // An omitted coordinate or colour is kept; values outside the grid or the colour range
-    // are taken to the nearest one allowed.
+    // An omitted coordinate or colour is kept; coordinates outside the grid are taken to the
+    // nearest one inside it.
     void moveCursor(std::optional<int> row, std::optional<int> column);
     void setColour(std::optional<Foreground> foreground, std::optional<Colour> background);
-    // The same by the attribute's numbers (foreground 0-31, background 0-15).
-    void setColour(std::optional<int> foreground, std::optional<int> background);
     void showCursor(bool visible);
     // Code page 437 bytes, every one a glyph (26 and 27 are arrows). A text that does not fit
     // on the rest of the row but fits a row starts on the next row; a longer one wraps. The
@@ -51,8 +49,8 @@ class ConsoleServices {
     void printNumber(double value); // numberToText(value) followed by a space
     int cursorRow() const { return cursor_.row; }
     int cursorColumn() const { return cursor_.column; }
-    int foreground() const { return fg_; }
-    int background() const { return bg_; }
+    Foreground foreground() const { return fg_; }
+    Colour background() const { return bg_; }
     const CursorState& cursor() const { return cursor_; }
     TextSurface& surface() { return surface_; }
 
@@ -109,8 +107,8 @@ class ConsoleServices {
     SystemClock& clock_;
     std::filesystem::path dataFolder_;
     CursorState cursor_;
-    int fg_ = 7;
-    int bg_ = 0;
+    Foreground fg_ = Colour::LightGrey;
+    Colour bg_ = Colour::Black;
     int lastError_ = 0;
     ErrorHandler handler_;
     PrinterOutput printer_;

@@ -1,16 +1,17 @@
 #pragma once
 // The text screen and the keys as a back end sees them: the cells of a grid, the surface that
 // holds them, the cursor, and the back end that shows the screen and delivers keys.
+#include "platform/colours.h"
 #include "platform/keys.h"
 
 namespace platform {
 
-// One cell of a text screen: a code page 437 character, foreground 0-31 (16-31 blink),
-// background 0-15 (8-15 are shown as the value minus 8).
+// One cell of a text screen: a code page 437 character, its foreground (steady or blinking) and
+// its background (a bright background shows as its dimmed colour).
 struct Cell {
     unsigned char ch = ' ';
-    unsigned char fg = 7;
-    unsigned char bg = 0;
+    Foreground fg = Colour::LightGrey;
+    Colour bg = Colour::Black;
     bool operator==(const Cell&) const = default;
 };
 

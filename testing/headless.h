@@ -3,6 +3,7 @@
 // readable and settable.
 #include "platform/console.h"
 #include "platform/screen_grid.h"
+#include "testing/screen_printing.h"
 
 #include <deque>
 #include <memory>

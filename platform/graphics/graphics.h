@@ -86,9 +86,8 @@ class GraphicsServices {
 
     void setScreenMode(int mode); // 1: 320 x 200, 4 colours, 40 columns; 2: 640 x 200, 80 columns
     int screenMode() const;
-    void setColour(int background, int palette);
-    void setColour(Colour background, int palette) { setColour(colourNumber(background), palette); }
-    void setTextWidth(int columns); // 80 from mode 1 selects mode 2
+    void setColour(Colour background, int palette); // palette 0 or 1
+    void setTextWidth(int columns);                 // 80 from mode 1 selects mode 2
     void hideKeyLegend();
 
     // Runs key traps.

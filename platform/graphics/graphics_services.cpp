@@ -58,7 +58,8 @@ struct GraphicsServices::Impl {
         const double now = backend.clock().now();
         if (!force && now - shownAt < pollFramePeriod) return;
         if (cursor.visible) {
-            backend.present(surface.withCursor(cursor.row, cursor.column, console.foreground()), p);
+            backend.present(
+                surface.withCursor(cursor.row, cursor.column, console.foreground().colour()), p);
         } else {
             backend.present(fb, p);
         }
@@ -79,7 +80,7 @@ struct GraphicsServices::Impl {
         const std::uint32_t white = rgbOf(Colour::White);
         if (mode == 2) return {black, white, black, white};
         const auto& c = paletteColours[paletteIndex];
-        return {rgbOf(colourOf(background)), rgbOf(c[0]), rgbOf(c[1]), rgbOf(c[2])};
+        return {rgbOf(background), rgbOf(c[0]), rgbOf(c[1]), rgbOf(c[2])};
     }
 
     void selectMode(int m) {
@@ -142,7 +143,7 @@ struct GraphicsServices::Impl {
     Pen pen;
     MusicSettings music;
     int mode = 1;
-    int background = 0;
+    Colour background = Colour::Black;
     int paletteIndex = 0;
     bool keyLegendHidden = false;
     std::uint64_t shownChanges = ~std::uint64_t{0};
@@ -168,8 +169,7 @@ int GraphicsServices::screenMode() const {
     return impl_->mode;
 }
 
-void GraphicsServices::setColour(int background, int palette) {
-    if (background < 0 || background > 15) illegal("background " + std::to_string(background));
+void GraphicsServices::setColour(Colour background, int palette) {
     if (palette < 0 || palette > 1) illegal("palette " + std::to_string(palette));
     impl_->background = background;
     impl_->paletteIndex = palette;

@@ -21,14 +21,15 @@ class GraphicsTextSurface : public TextSurface {
     void scrollUp(Cell blank) override;
     void clear(Cell blank) override;
 
-    // The mode's colour for a text colour: black stays 0; in four colours 1-3 keep their
-    // number and every other colour is 3; in two colours every other colour is 1.
-    std::uint8_t modeColour(int textColour) const;
+    // The mode's colour for a text colour: black stays 0; in four colours blue, green and cyan
+    // (the PC's colours 1-3) keep their number and every other colour is 3; in two colours
+    // every other colour is 1.
+    std::uint8_t modeColour(Colour textColour) const;
 
     // The framebuffer with the text cursor drawn in: the two lowest pixel rows of the cell at
     // (row, column) in the mode's colour for textColour. A column just past the last one
     // shows the cursor in the last.
-    Framebuffer withCursor(int row, int column, int textColour) const;
+    Framebuffer withCursor(int row, int column, Colour textColour) const;
 
   private:
     Framebuffer& fb_;

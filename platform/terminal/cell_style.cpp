@@ -5,13 +5,12 @@
 namespace platform::terminal {
 
 CellStyle cellStyle(const Cell& cell, int colours) {
-    const Foreground fg = foregroundOf(cell.fg);
-    const bool bright = isBright(fg.colour());
+    const Colour fg = cell.fg.colour();
     CellStyle style;
-    style.blink = fg.blinks();
-    style.bg = terminalIndex(dimmed(colourOf(cell.bg)));
-    style.fg = terminalIndex(colours >= 16 ? fg.colour() : dimmed(fg.colour()));
-    style.bold = bright && colours < 16;
+    style.blink = cell.fg.blinks();
+    style.bg = terminalIndex(dimmed(cell.bg));
+    style.fg = terminalIndex(colours >= 16 ? fg : dimmed(fg));
+    style.bold = isBright(fg) && colours < 16;
     return style;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/terminal/curses_screen.h"
 
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/legacy_glyphs.h"
@@ -116,7 +117,8 @@ void CursesScreen::putCell(int row, int column, const Cell& cell) {
     attr_t attr = A_NORMAL;
     if (style.bold) attr |= A_BOLD;
     if (style.blink) attr |= A_BLINK;
-    if (colours_ == 0 && (cell.bg & 7) != 0) attr |= A_REVERSE; // a bar still stands out
+    if (colours_ == 0 && dimmed(cell.bg) != Colour::Black)
+        attr |= A_REVERSE; // a bar still stands out
     const int pair = pairFor(style.fg, style.bg);
     if (utf8_) {
         const char32_t glyph = cell.ch == 0 ? U' ' : cp437ToUnicode(cell.ch);

@@ -22,7 +22,7 @@ inline std::string markAt(int degrees, const char* shape) {
 // Rim, red face, thirteen thin marks and five filled ones.
 inline void drawClockFacePicture(GraphicsServices& gfx) {
     gfx.setScreenMode(1);
-    gfx.setColour(0, 0);
+    gfx.setColour(Colour::Black, 0);
     gfx.drawCircle(160, 100, 109, 3);
     gfx.fillArea(0, 0, 2, 3);
     for (int a = 0; a >= -360; a -= 30) gfx.drawCommands(markAt(a, thinMarkShape));

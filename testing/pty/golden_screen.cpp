@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -14,15 +15,13 @@ namespace e2e {
 
 namespace {
 
-std::string colourName(int terminalIndex) {
-    if (terminalIndex < 0) return "default";
-    for (const platform::ColourLook& look : platform::colourLooks) {
-        if (look.terminalIndex == terminalIndex) return std::string(look.name);
-    }
-    return "colour " + std::to_string(terminalIndex);
+std::string colourName(std::optional<platform::Colour> colour) {
+    return colour ? std::string(platform::colourName(*colour)) : "default";
 }
 
-using Look = std::tuple<int, int, bool, bool, bool>; // fg, bg, blink, bold, reverse
+// fg, bg, blink, bold, reverse
+using Look =
+    std::tuple<std::optional<platform::Colour>, std::optional<platform::Colour>, bool, bool, bool>;
 
 Look lookOf(const CellInfo& cell) {
     return {cell.fg, cell.bg, cell.blink, cell.bold, cell.reverse};

@@ -37,10 +37,17 @@ int msLeft(Clock::time_point deadline) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-int colourIndex(const VTermColor& c) {
-    if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
-    if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx;
-    return -2; // an RGB colour: the programs never send one
+// The PC colour a cell's colour stands for; none for the terminal's default.
+std::optional<platform::Colour> pcColourOf(const VTermColor& c) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return std::nullopt;
+    if (!VTERM_COLOR_IS_INDEXED(&c))
+        throw std::runtime_error("the terminal shows an RGB colour, which no program sends");
+    const std::optional<platform::Colour> colour = pcColourAt(c.indexed.idx);
+    if (!colour) {
+        throw std::runtime_error("the terminal shows colour " + std::to_string(c.indexed.idx) +
+                                 ", none of the sixteen");
+    }
+    return colour;
 }
 
 void writeAll(int fd, const char* bytes, std::size_t length) {
@@ -58,6 +65,13 @@ void answerTerminalQuery(const char* bytes, std::size_t length, void* user) {
 }
 
 } // namespace
+
+std::optional<platform::Colour> pcColourAt(int terminalIndex) {
+    for (const platform::ColourLook& look : platform::colourLooks) {
+        if (look.terminalIndex == terminalIndex) return look.colour;
+    }
+    return std::nullopt;
+}
 
 std::string programPath(std::string_view name) {
     return std::string(E2E_BIN_DIR) + "/" + std::string(name);
@@ -205,8 +219,8 @@ CellInfo PtySession::cell(int row, int col) const {
     if (row < 1 || row > rows_ || col < 1 || col > cols_) return info;
     vterm_screen_get_cell(screen_, pos, &c);
     info.ch = c.chars[0] == 0 ? U' ' : static_cast<char32_t>(c.chars[0]);
-    info.fg = colourIndex(c.fg);
-    info.bg = colourIndex(c.bg);
+    info.fg = pcColourOf(c.fg);
+    info.bg = pcColourOf(c.bg);
     info.blink = c.attrs.blink != 0;
     info.bold = c.attrs.bold != 0;
     info.reverse = c.attrs.reverse != 0;

@@ -9,16 +9,19 @@
 //   ASSERT_TRUE(s.waitForText("Main menu"));          // any row, default timeout
 //   s.send(e2e::key::down());                          // raw bytes as a terminal sends them
 //   ASSERT_TRUE(s.waitForText("Exit to DOS", 23));     // on row 23
-//   EXPECT_EQ(s.cell(11, 14).bg, e2e::terminalColour(4)); // the PC's red is the terminal's 1
+//   EXPECT_EQ(s.cell(11, 14).bg, platform::Colour::Red);
 //   EXPECT_EQ(s.textAt(11, 14, 26), "2 Exit to DOS             ");
 //   s.sendSignal(SIGTERM);
 //   auto end = s.waitExit();                           // end.signal == SIGTERM
 //   EXPECT_EQ(s.ttyModes(), s.initialTtyModes());      // terminal restored
 //
-// Colours are indices as the terminal got them, in the terminal's (ANSI) order: 0 black, 1 red,
-// 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white, 8-15 bright. terminalColour() gives
-// the index for a PC colour 0-15; on the default 256-colour terminal bright colours come as
-// 8-15 (no bold), blinking foregrounds (16-31) as blink plus the colour.
+// A cell's colours are the PC colours that the terminal's colours stand for: the terminal's
+// (ANSI) order 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white, 8-15
+// bright, is the PC's black, red, green, brown, blue, magenta, cyan and light grey, then dark
+// grey to white; none is the terminal's default colour. On the default 256-colour terminal the
+// bright colours come as themselves (no bold), blinking foregrounds as blink plus the colour;
+// on an 8-colour terminal a bright colour comes as its dim one in bold. A colour outside these
+// sixteen is a fault of the program: reading such a cell throws std::runtime_error.
 //
 // Programs are located with programPath(name): the build's bin folder, given to the tests as
 // the compile definition E2E_BIN_DIR (link testing_pty and it is set for you).
@@ -28,10 +31,12 @@
 // Waiting never sleeps for a fixed time: every wait blocks in poll() on the terminal until
 // output comes or the timeout passes.
 #include "platform/colours.h"
+#include "testing/screen_printing.h"
 
 #include <csignal>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -43,10 +48,9 @@ struct VTermScreen;
 
 namespace e2e {
 
-// The terminal's colour index for a PC colour 0-15 (blue 1 -> 4, red 4 -> 1, brown 6 -> 3, ...).
-constexpr int terminalColour(int pcColour) {
-    return platform::terminalIndex(platform::colourOf(pcColour));
-}
+// The PC colour that a terminal colour index (0-15, in the terminal's order) stands for; none
+// for any other index.
+std::optional<platform::Colour> pcColourAt(int terminalIndex);
 
 // The absolute path of a program built into the build's bin folder.
 std::string programPath(std::string_view name);
@@ -82,9 +86,9 @@ inline std::string micro() {
 
 // One cell of the emulated screen.
 struct CellInfo {
-    char32_t ch = U' '; // the Unicode character (U' ' for an empty cell)
-    int fg = -1;        // colour index 0-255 as sent, -1 for the terminal's default
-    int bg = -1;
+    char32_t ch = U' ';                 // the Unicode character (U' ' for an empty cell)
+    std::optional<platform::Colour> fg; // none: the terminal's default colour
+    std::optional<platform::Colour> bg;
     bool blink = false;
     bool bold = false;
     bool reverse = false;

@@ -11,7 +11,10 @@
 
 namespace {
 
+using platform::blinking;
+using platform::Colour;
 using platform::ConsoleServices;
+using platform::Foreground;
 using platform::Key;
 namespace keys = platform::keys;
 
@@ -19,7 +22,8 @@ constexpr int firstItemRow = 10;
 constexpr int itemCount = 8;
 constexpr int itemColumn = 14;
 
-void printAt(ConsoleServices& c, int row, int column, int fg, int bg, const std::string& text) {
+void printAt(ConsoleServices& c, int row, int column, Foreground fg, Colour bg,
+             const std::string& text) {
     c.moveCursor(row, column);
     c.setColour(fg, bg);
     c.printText(text);
@@ -40,30 +44,33 @@ void drawFrame(ConsoleServices& c) {
             line = "\xc9" + std::string(31, '\xcd') + "\xd1" + std::string(29, '\xcd') + "\xbb";
         if (row == 21)
             line = "\xc8" + std::string(31, '\xcd') + "\xcf" + std::string(29, '\xcd') + "\xbc";
-        printAt(c, row, 1, 3, 0, margin);
-        printAt(c, row, 11, 6, 0, line);
-        printAt(c, row, 74, 3, 0, rightMargin);
+        printAt(c, row, 1, Colour::Cyan, Colour::Black, margin);
+        printAt(c, row, 11, Colour::Brown, Colour::Black, line);
+        printAt(c, row, 74, Colour::Cyan, Colour::Black, rightMargin);
     }
 }
 
 void drawScreen(ConsoleServices& c) {
-    c.setColour(7, 0);
+    c.setColour(Colour::LightGrey, Colour::Black);
     c.clearScreen();
-    printAt(c, 1, 1, 15, 1, " Console demo" + std::string(67, ' '));
-    printAt(c, 2, 1, 7, 0, "Signs: \xe6 \xea \xf8 \x1b \x1a  Box: \xda\xc4\xbf");
-    printAt(c, 3, 1, 20, 0, "Blinking");
-    printAt(c, 3, 12, 14, 9, "Bright background");
+    printAt(c, 1, 1, Colour::White, Colour::Blue, " Console demo" + std::string(67, ' '));
+    printAt(c, 2, 1, Colour::LightGrey, Colour::Black,
+            "Signs: \xe6 \xea \xf8 \x1b \x1a  Box: \xda\xc4\xbf");
+    printAt(c, 3, 1, blinking(Colour::Red), Colour::Black, "Blinking");
+    printAt(c, 3, 12, Colour::Yellow, Colour::LightBlue, "Bright background");
     drawFrame(c);
-    printAt(c, 6, 15, 14, 4, " Demo menu ");
+    printAt(c, 6, 15, Colour::Yellow, Colour::Red, " Demo menu ");
     for (int n = 1; n <= itemCount; ++n)
-        printAt(c, firstItemRow + n - 1, itemColumn, 7, 0, item(n));
-    printAt(c, 6, 46, 14, 4, " Last line ");
-    printAt(c, 25, 1, 0, 7, " Up/Down move  Return reads a line  Esc ends" + std::string(36, ' '));
+        printAt(c, firstItemRow + n - 1, itemColumn, Colour::LightGrey, Colour::Black, item(n));
+    printAt(c, 6, 46, Colour::Yellow, Colour::Red, " Last line ");
+    printAt(c, 25, 1, Colour::Black, Colour::LightGrey,
+            " Up/Down move  Return reads a line  Esc ends" + std::string(36, ' '));
 }
 
 void highlight(ConsoleServices& c, int current, bool on) {
-    printAt(c, firstItemRow + current - 1, itemColumn, on ? 15 : 7, on ? 4 : 0, item(current));
-    c.setColour(7, 0);
+    printAt(c, firstItemRow + current - 1, itemColumn, on ? Colour::White : Colour::LightGrey,
+            on ? Colour::Red : Colour::Black, item(current));
+    c.setColour(Colour::LightGrey, Colour::Black);
     c.moveCursor(firstItemRow + current - 1, itemColumn);
 }
 
@@ -78,20 +85,21 @@ std::string keyName(const Key& key) {
 }
 
 void showStatus(ConsoleServices& c, const std::string& keyText) {
-    printAt(c, 22, 1, 7, 0, std::string(80, ' '));
-    printAt(c, 22, 1, 10, 0, "Key: " + keyText);
+    printAt(c, 22, 1, Colour::LightGrey, Colour::Black, std::string(80, ' '));
+    printAt(c, 22, 1, Colour::LightGreen, Colour::Black, "Key: " + keyText);
 }
 
 // Reads a line below the frame (up to 255 characters fit on rows 22 to 25 without scrolling)
 // and shows its start and its length in the panel.
 void readAndEcho(ConsoleServices& c) {
     for (int row = 22; row <= 25; ++row)
-        printAt(c, row, 1, 7, 0, std::string(row == 25 ? 79 : 80, ' '));
+        printAt(c, row, 1, Colour::LightGrey, Colour::Black, std::string(row == 25 ? 79 : 80, ' '));
     c.moveCursor(22, 1);
     const std::string line = c.readLine("Line", true, false);
     drawScreen(c);
-    printAt(c, 8, 46, 7, 0, line.substr(0, 27));
-    printAt(c, 9, 46, 7, 0, std::to_string(line.size()) + " characters");
+    printAt(c, 8, 46, Colour::LightGrey, Colour::Black, line.substr(0, 27));
+    printAt(c, 9, 46, Colour::LightGrey, Colour::Black,
+            std::to_string(line.size()) + " characters");
 }
 
 // Keys for the tests of the ways a program ends and of the cursor.

@@ -52,11 +52,11 @@ class DemoTest : public testing::Test {
         if (lastShown_ == 25) {
             EXPECT_EQ(text(25, 2, 12), "Up/Down move");
         }
-        EXPECT_EQ(cell(4, 11).fg, 3); // brown is the terminal's colour 3
+        EXPECT_EQ(cell(4, 11).fg, platform::Colour::Brown);
     }
     int highlightedItem() const {
         for (int n = 1; n <= 8; ++n)
-            if (cell(9 + n, 14).bg == 1) return n;
+            if (cell(9 + n, 14).bg == platform::Colour::Red) return n;
         return 0;
     }
 

@@ -4,6 +4,8 @@
 namespace e2e {
 namespace {
 
+using platform::Colour;
+
 bool showsNotice(const PtySession& s) {
     return s.contains("Please make the terminal at least");
 }
@@ -60,10 +62,11 @@ TEST_F(DemoTest, LargerTerminalShowsTheScreenCentred) {
     screenAt(7, 20); // (40 - 25) / 2 rows above, (120 - 80) / 2 columns to the left
     ASSERT_TRUE(waitForKeyLine("none")) << session.screenText();
     expectScreenIntact();
-    EXPECT_EQ(cell(1, 1).bg, 4); // the title bar spans the screen's 80 columns, and only them
-    EXPECT_EQ(cell(1, 80).bg, 4);
-    EXPECT_NE(cell(1, 0).bg, 4);
-    EXPECT_NE(cell(1, 81).bg, 4);
+    // The title bar spans the screen's 80 columns, and only them.
+    EXPECT_EQ(cell(1, 1).bg, Colour::Blue);
+    EXPECT_EQ(cell(1, 80).bg, Colour::Blue);
+    EXPECT_NE(cell(1, 0).bg, Colour::Blue);
+    EXPECT_NE(cell(1, 81).bg, Colour::Blue);
     for (int row : {1, 7, 33, 40}) EXPECT_EQ(session.rowText(row), std::string(120, ' ')) << row;
     EXPECT_EQ(session.cursorRow(), 10 + 7); // on the highlighted item
     EXPECT_EQ(session.cursorCol(), 14 + 20);

@@ -5,10 +5,12 @@
 namespace e2e {
 namespace {
 
+using platform::Colour;
+
 struct CellCase {
     int row, col;
     char32_t ch;
-    int fg, bg;
+    Colour fg, bg;
     bool blink;
 };
 
@@ -16,21 +18,29 @@ void PrintTo(const CellCase& c, std::ostream* os) {
     *os << "row " << c.row << " col " << c.col;
 }
 
-// Terminal colours in ANSI order: the PC's blue 1 is the terminal's 4, red 4 is 1, brown 6 is 3.
 const CellCase knownCells[] = {
-    {1, 2, U'C', 15, 4, false},  // white on blue title
-    {1, 80, U' ', 15, 4, false}, // the title bar runs to the last column
-    {2, 8, U'µ', 7, 0, false},    {2, 10, U'Ω', 7, 0, false},  {2, 12, U'°', 7, 0, false},
-    {2, 14, U'←', 7, 0, false},   {2, 16, U'→', 7, 0, false},  {2, 24, U'┌', 7, 0, false},
-    {3, 1, U'B', 1, 0, true},    // foreground 20: red, blinking
-    {3, 12, U'B', 11, 4, false}, // yellow on background 9, shown as 1 (blue)
-    {4, 11, U'╔', 3, 0, false},   {4, 43, U'╤', 3, 0, false},  {4, 73, U'╗', 3, 0, false},
-    {12, 11, U'║', 3, 0, false},  {12, 43, U'│', 3, 0, false}, {21, 43, U'╧', 3, 0, false},
-    {4, 1, U'░', 6, 0, false},                                 // cyan margin
-    {6, 16, U'D', 11, 1, false},                               // yellow on red heading
-    {10, 14, U'1', 15, 1, false},                              // the bar: white on red
-    {11, 14, U'2', 7, 0, false},  {25, 80, U' ', 0, 7, false}, // row 25 written to its last column
-                                                               // without scrolling
+    {1, 2, U'C', Colour::White, Colour::Blue, false},  // white on blue title
+    {1, 80, U' ', Colour::White, Colour::Blue, false}, // the title bar runs to the last column
+    {2, 8, U'µ', Colour::LightGrey, Colour::Black, false},
+    {2, 10, U'Ω', Colour::LightGrey, Colour::Black, false},
+    {2, 12, U'°', Colour::LightGrey, Colour::Black, false},
+    {2, 14, U'←', Colour::LightGrey, Colour::Black, false},
+    {2, 16, U'→', Colour::LightGrey, Colour::Black, false},
+    {2, 24, U'┌', Colour::LightGrey, Colour::Black, false},
+    {3, 1, U'B', Colour::Red, Colour::Black, true},     // red, blinking
+    {3, 12, U'B', Colour::Yellow, Colour::Blue, false}, // yellow on light blue, shown as blue
+    {4, 11, U'╔', Colour::Brown, Colour::Black, false},
+    {4, 43, U'╤', Colour::Brown, Colour::Black, false},
+    {4, 73, U'╗', Colour::Brown, Colour::Black, false},
+    {12, 11, U'║', Colour::Brown, Colour::Black, false},
+    {12, 43, U'│', Colour::Brown, Colour::Black, false},
+    {21, 43, U'╧', Colour::Brown, Colour::Black, false},
+    {4, 1, U'░', Colour::Cyan, Colour::Black, false},  // cyan margin
+    {6, 16, U'D', Colour::Yellow, Colour::Red, false}, // yellow on red heading
+    {10, 14, U'1', Colour::White, Colour::Red, false}, // the bar: white on red
+    {11, 14, U'2', Colour::LightGrey, Colour::Black, false},
+    {25, 80, U' ', Colour::Black, Colour::LightGrey, false}, // row 25 written to its last column
+                                                             // without scrolling
 };
 
 class DemoCells : public DemoTest, public testing::WithParamInterface<CellCase> {};
@@ -105,8 +115,8 @@ TEST_F(DemoTest, BarMovesWithUpAndDownAndWrapsAround) {
     startDemo();
     session.send(key::down());
     ASSERT_TRUE(session.waitFor([&](const PtySession&) { return highlightedItem() == 2; }));
-    EXPECT_EQ(session.cell(10, 14).fg, 7); // the old item is grey again
-    EXPECT_EQ(session.cell(10, 14).bg, 0);
+    EXPECT_EQ(session.cell(10, 14).fg, Colour::LightGrey); // the old item is grey again
+    EXPECT_EQ(session.cell(10, 14).bg, Colour::Black);
     session.send(key::up() + key::up());
     ASSERT_TRUE(session.waitFor([&](const PtySession&) { return highlightedItem() == 8; }));
     EXPECT_EQ(session.cursorRow(), 17);

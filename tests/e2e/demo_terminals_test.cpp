@@ -4,16 +4,18 @@
 namespace e2e {
 namespace {
 
+using platform::Colour;
+
 // On a terminal of 8 colours the bright colours are the base ones in bold.
 TEST_F(DemoTest, EightColourTerminalShowsBrightColoursAsBold) {
     session.start(demoPath(), {}, {{"TERM", "xterm"}});
     ASSERT_TRUE(waitForKeyLine("none")) << session.screenText();
     const CellInfo heading = session.cell(6, 16); // yellow on red
-    EXPECT_EQ(heading.fg, 3);
-    EXPECT_EQ(heading.bg, 1);
+    EXPECT_EQ(heading.fg, Colour::Brown);
+    EXPECT_EQ(heading.bg, Colour::Red);
     EXPECT_TRUE(heading.bold);
     const CellInfo item = session.cell(11, 14); // light grey: no bold
-    EXPECT_EQ(item.fg, 7);
+    EXPECT_EQ(item.fg, Colour::LightGrey);
     EXPECT_FALSE(item.bold);
     EXPECT_TRUE(session.cell(3, 1).blink);
 }
@@ -40,7 +42,7 @@ TEST_F(DemoTest, LocaleWithoutUtf8GetsLineDrawingAndAsciiStandIns) {
     EXPECT_EQ(session.textAt(12, 11, 1), "│");
     EXPECT_EQ(session.textAt(4, 43, 1), "┬");
     EXPECT_EQ(session.textAt(2, 8, 9), "u O ° < >");
-    EXPECT_EQ(session.cell(4, 11).fg, 3);
+    EXPECT_EQ(session.cell(4, 11).fg, Colour::Brown);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 namespace e2e {
 namespace {
 
+using platform::Colour;
+
 StartOptions shell(std::string script) {
     StartOptions options;
     options.program = "/bin/sh";
@@ -24,18 +26,25 @@ TEST(PtySession, ReadsTextColoursAndAttributesAtCells) {
     ASSERT_TRUE(s.waitForText("µx", 2));
     CellInfo c = s.cell(2, 5);
     EXPECT_EQ(c.ch, U'µ');
-    EXPECT_EQ(c.fg, 3);
-    EXPECT_EQ(c.bg, 1);
+    EXPECT_EQ(c.fg, Colour::Brown); // the terminal's yellow
+    EXPECT_EQ(c.bg, Colour::Red);
     EXPECT_TRUE(c.blink);
     EXPECT_EQ(s.textAt(2, 5, 2), "µx");
-    EXPECT_EQ(s.cell(2, 7).fg, -1); // after the reset: the default colour
+    EXPECT_EQ(s.cell(2, 7).fg, std::nullopt); // after the reset: the default colour
     EXPECT_FALSE(s.cell(2, 7).blink);
     EXPECT_EQ(s.rowText(2).size(), 80u + 1u); // 80 cells, µ takes two bytes
 }
 
-TEST(TerminalColour, MapsPcColoursToTheTerminalsOrder) {
-    const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-    for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(terminalColour(pc), expected[pc]) << pc;
+TEST(PcColourAt, ReadsTheTerminalsOrderAsPcColours) {
+    const Colour inTerminalOrder[16] = {
+        Colour::Black,     Colour::Red,          Colour::Green,      Colour::Brown,
+        Colour::Blue,      Colour::Magenta,      Colour::Cyan,       Colour::LightGrey,
+        Colour::DarkGrey,  Colour::LightRed,     Colour::LightGreen, Colour::Yellow,
+        Colour::LightBlue, Colour::LightMagenta, Colour::LightCyan,  Colour::White};
+    for (int index = 0; index < 16; ++index)
+        EXPECT_EQ(pcColourAt(index), inTerminalOrder[index]) << index;
+    EXPECT_EQ(pcColourAt(16), std::nullopt);
+    EXPECT_EQ(pcColourAt(-1), std::nullopt);
 }
 
 TEST(PtySession, SendsInputAndSeesTheEcho) {

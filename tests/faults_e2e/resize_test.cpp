@@ -15,8 +15,8 @@ std::string screenCells(const e2e::PtySession& s) {
     for (int r = 1; r <= 25; ++r) {
         for (int c = 1; c <= 80; ++c) {
             const e2e::CellInfo cell = s.cell(r, c);
-            out << static_cast<std::uint32_t>(cell.ch) << ':' << cell.fg << ':' << cell.bg << ':'
-                << cell.blink << ' ';
+            out << static_cast<std::uint32_t>(cell.ch) << ':' << testing::PrintToString(cell.fg)
+                << ':' << testing::PrintToString(cell.bg) << ':' << cell.blink << ' ';
         }
         out << '\n';
     }
@@ -79,8 +79,9 @@ class ResizeOhmtrakBelowScreen : public ResizeBelowScreen {
 TEST_P(ResizeBelowScreen, AtTheMainMenu) {
     checkMainMenu();
     run.s.send(e2e::key::down()); // the menu goes on as before
-    EXPECT_TRUE(run.s.waitFor([](const e2e::PtySession& s) { return s.cell(13, 14).bg == 1; }))
-        << run.s.screenText();
+    EXPECT_TRUE(run.s.waitFor([](const e2e::PtySession& s) {
+        return s.cell(13, 14).bg == platform::Colour::Red;
+    })) << run.s.screenText();
 }
 
 TEST_P(ResizeBelowScreen, InTheMiddleOfABlockTable) {

@@ -8,7 +8,7 @@ namespace {
 
 void drawScene(GraphicsServices& gfx) {
     gfx.setScreenMode(1);
-    gfx.setColour(0, 0);
+    gfx.setColour(Colour::Black, 0);
     gfx.drawCircle(160, 100, 60, 3);
     gfx.fillArea(0, 0, 2, 3);
     gfx.drawCommands("C1 BM160,100 TA-45 NU40 TA0");

@@ -42,15 +42,14 @@ TEST_F(GraphicsFixture, TextWidthSwitchesTheGeometry) {
 }
 
 TEST_F(GraphicsFixture, PaletteZeroIsGreenRedBrownOnTheBackground) {
-    gfx.setColour(0, 0);
+    gfx.setColour(Colour::Black, 0);
     EXPECT_EQ(gfx.palette(), (Palette{0x000000, 0x00AA00, 0xAA0000, 0xAA5500}));
-    gfx.setColour(1, 1);
+    gfx.setColour(Colour::Blue, 1);
     EXPECT_EQ(gfx.palette(), (Palette{0x0000AA, 0x00AAAA, 0xAA00AA, 0xAAAAAA}));
     gfx.setScreenMode(2);
     EXPECT_EQ(gfx.palette()[0], 0x000000u);
     EXPECT_EQ(gfx.palette()[1], 0xFFFFFFu);
-    EXPECT_THROW(gfx.setColour(16, 0), IllegalFunctionCall);
-    EXPECT_THROW(gfx.setColour(0, 2), IllegalFunctionCall);
+    EXPECT_THROW(gfx.setColour(Colour::Black, 2), IllegalFunctionCall);
 }
 
 TEST_F(GraphicsFixture, TimeAndDateTextsHaveTheirFixedForms) {

@@ -11,6 +11,9 @@
 namespace ohmtrak {
 namespace {
 
+using platform::blinking;
+using platform::Colour;
+
 const std::string warning = " Warning (out of range)! ";
 const std::string invalid = " Invalid input ";
 
@@ -50,7 +53,7 @@ class CalculationLine : public OhmtrakTest, public ::testing::WithParamInterface
         EXPECT_EQ(hc.text(9, 1, 25), warned ? warning : std::string(25, ' '));
         EXPECT_EQ(hc.console.cursorRow(), warned ? 10 : 9) << "the line ends with a new line";
         EXPECT_EQ(hc.console.cursorColumn(), 1);
-        EXPECT_EQ(hc.console.foreground(), 7);
+        EXPECT_EQ(hc.console.foreground(), Colour::LightGrey);
     }
 };
 
@@ -175,11 +178,11 @@ TEST_F(OhmtrakTest, WarningAndInvalidInputBlinkOnTheScreen) {
     showPrtHeading(shell, model);
     calculateFromTemperature(shell, model, 851);
     calculateFromTemperature(shell, model, 903);
-    EXPECT_EQ(hc.grid.at(9, 1).fg, 16);
-    EXPECT_EQ(hc.grid.at(9, 1).bg, 15);
-    EXPECT_EQ(hc.grid.at(9, 26).fg, 7);
-    EXPECT_EQ(hc.grid.at(10, 37).fg, 16);
-    EXPECT_EQ(hc.grid.at(10, 20).fg, 7);
+    EXPECT_EQ(hc.grid.at(9, 1).fg, blinking(Colour::Black));
+    EXPECT_EQ(hc.grid.at(9, 1).bg, Colour::White);
+    EXPECT_EQ(hc.grid.at(9, 26).fg, Colour::LightGrey);
+    EXPECT_EQ(hc.grid.at(10, 37).fg, blinking(Colour::Black));
+    EXPECT_EQ(hc.grid.at(10, 20).fg, Colour::LightGrey);
 }
 
 } // namespace

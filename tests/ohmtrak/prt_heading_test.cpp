@@ -10,6 +10,8 @@
 namespace ohmtrak {
 namespace {
 
+using platform::Colour;
+
 class PrtHeading : public OhmtrakTest {};
 
 TEST_F(PrtHeading, TitleLinesOnScreen) {
@@ -20,14 +22,14 @@ TEST_F(PrtHeading, TitleLinesOnScreen) {
     EXPECT_EQ(textFrom(4, 1), "     Temperatures in Celsius");
     EXPECT_EQ(textFrom(5, 1), "");
     for (int column : {1, 40, 80}) {
-        EXPECT_EQ(hc.grid.at(2, column).bg, 4);
-        EXPECT_EQ(hc.grid.at(3, column).fg, 14);
-        EXPECT_EQ(hc.grid.at(4, column).bg, 0);
+        EXPECT_EQ(hc.grid.at(2, column).bg, Colour::Red);
+        EXPECT_EQ(hc.grid.at(3, column).fg, Colour::Yellow);
+        EXPECT_EQ(hc.grid.at(4, column).bg, Colour::Black);
     }
     EXPECT_EQ(hc.console.cursorRow(), 8);
     EXPECT_EQ(hc.console.cursorColumn(), 1);
-    EXPECT_EQ(hc.console.foreground(), 7);
-    EXPECT_EQ(hc.console.background(), 0);
+    EXPECT_EQ(hc.console.foreground(), Colour::LightGrey);
+    EXPECT_EQ(hc.console.background(), Colour::Black);
     EXPECT_TRUE(hc.printer.text().empty());
 }
 

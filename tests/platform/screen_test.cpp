@@ -14,21 +14,21 @@ TEST(ScreenGrid, PutIgnoresCellsOutsideAndCountsChanges) {
     grid.put(0, 1, Cell{'x'});
     grid.put(4, 1, Cell{'x'});
     grid.put(1, 5, Cell{'x'});
-    grid.put(3, 4, Cell{'z', 14, 1});
+    grid.put(3, 4, Cell{'z', Colour::Yellow, Colour::Blue});
     EXPECT_EQ(grid.changeCount(), before + 1);
     EXPECT_EQ(grid.rowText(3), "   z");
-    EXPECT_EQ(grid.at(3, 4), (Cell{'z', 14, 1}));
+    EXPECT_EQ(grid.at(3, 4), (Cell{'z', Colour::Yellow, Colour::Blue}));
     EXPECT_EQ(grid.at(9, 9), Cell{});
 }
 
 TEST(ScreenGrid, ScrollMovesRowsUpAndBlanksTheLast) {
     ScreenGrid grid(3, 2);
     for (int r = 1; r <= 3; ++r) grid.put(r, 1, Cell{static_cast<unsigned char>('0' + r)});
-    grid.scrollUp(Cell{'.', 7, 4});
+    grid.scrollUp(Cell{'.', Colour::LightGrey, Colour::Red});
     EXPECT_EQ(grid.rowText(1), "2 ");
     EXPECT_EQ(grid.rowText(2), "3 ");
     EXPECT_EQ(grid.rowText(3), "..");
-    EXPECT_EQ(grid.at(3, 2).bg, 4);
+    EXPECT_EQ(grid.at(3, 2).bg, Colour::Red);
 }
 
 struct PrintCase {
@@ -87,13 +87,13 @@ TEST(ConsoleScreen, NewLineBelowLastRowScrollsWithCurrentBackground) {
     h.console.printText("first");
     h.console.moveCursor(25, 1);
     h.console.printText("last");
-    h.console.setColour(14, 1);
+    h.console.setColour(Colour::Yellow, Colour::Blue);
     h.console.newLine();
     EXPECT_EQ(trimmed(h, 24), "last");
     EXPECT_EQ(trimmed(h, 25), "");
     EXPECT_NE(trimmed(h, 1), "first");
-    EXPECT_EQ(h.grid.at(25, 40).bg, 1);
-    EXPECT_EQ(h.grid.at(24, 40).bg, 0);
+    EXPECT_EQ(h.grid.at(25, 40).bg, Colour::Blue);
+    EXPECT_EQ(h.grid.at(24, 40).bg, Colour::Black);
     EXPECT_EQ(h.console.cursorRow(), 25);
     EXPECT_EQ(h.console.cursorColumn(), 1);
 }
@@ -122,14 +122,15 @@ TEST(ConsoleScreen, TabTo) {
         h.console.moveCursor(5, 1);
         h.console.printText(std::string(static_cast<std::size_t>(c.fromColumn - 1), 'x'));
         ASSERT_EQ(h.console.cursorColumn(), c.fromColumn);
-        h.console.setColour(2, 3);
+        h.console.setColour(Colour::Green, Colour::Cyan);
         h.console.tabTo(c.tab);
         h.console.printText("*");
         EXPECT_EQ(h.console.cursorRow(), c.endRow) << c.fromColumn << "->" << c.tab;
         EXPECT_EQ(h.grid.at(c.endRow, c.endColumn).ch, '*') << c.fromColumn << "->" << c.tab;
         if (c.endColumn > 1 && c.endColumn > c.fromColumn) {
             // the padding is written in the current colours
-            EXPECT_EQ(h.grid.at(c.endRow, c.endColumn - 1), (Cell{' ', 2, 3}));
+            EXPECT_EQ(h.grid.at(c.endRow, c.endColumn - 1),
+                      (Cell{' ', Colour::Green, Colour::Cyan}));
         }
     }
 }
@@ -146,27 +147,27 @@ TEST(ConsoleScreen, TabToAtTheBottomRowScrolls) {
 
 TEST(ConsoleScreen, CellsTakeTheCurrentColours) {
     HeadlessConsole h;
-    h.console.setColour(14, 1);
+    h.console.setColour(Colour::Yellow, Colour::Blue);
     h.console.printText("a");
-    h.console.setColour(std::nullopt, 4); // keeps yellow
+    h.console.setColour(std::nullopt, Colour::Red); // keeps yellow
     h.console.printText("b");
-    h.console.setColour(31, std::nullopt); // blinking white, keeps red
+    h.console.setColour(blinking(Colour::White), std::nullopt); // keeps red
     h.console.printText("c");
-    EXPECT_EQ(h.grid.at(1, 1), (Cell{'a', 14, 1}));
-    EXPECT_EQ(h.grid.at(1, 2), (Cell{'b', 14, 4}));
-    EXPECT_EQ(h.grid.at(1, 3), (Cell{'c', 31, 4}));
+    EXPECT_EQ(h.grid.at(1, 1), (Cell{'a', Colour::Yellow, Colour::Blue}));
+    EXPECT_EQ(h.grid.at(1, 2), (Cell{'b', Colour::Yellow, Colour::Red}));
+    EXPECT_EQ(h.grid.at(1, 3), (Cell{'c', blinking(Colour::White), Colour::Red}));
 }
 
 TEST(ConsoleScreen, ClearScreenFillsInCurrentColoursAndHomes) {
     HeadlessConsole h;
     h.console.moveCursor(10, 10);
     h.console.printText("junk");
-    h.console.setColour(15, 1);
+    h.console.setColour(Colour::White, Colour::Blue);
     h.console.clearScreen();
     EXPECT_EQ(h.console.cursorRow(), 1);
     EXPECT_EQ(h.console.cursorColumn(), 1);
-    EXPECT_EQ(h.grid.at(10, 11), (Cell{' ', 15, 1}));
-    EXPECT_EQ(h.grid.at(25, 80), (Cell{' ', 15, 1}));
+    EXPECT_EQ(h.grid.at(10, 11), (Cell{' ', Colour::White, Colour::Blue}));
+    EXPECT_EQ(h.grid.at(25, 80), (Cell{' ', Colour::White, Colour::Blue}));
 }
 
 TEST(ConsoleScreen, MoveCursorKeepsAnOmittedCoordinate) {

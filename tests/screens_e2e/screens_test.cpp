@@ -115,7 +115,7 @@ void expectBlankAround(const PtySession& s, const ScreenArea& area) {
                 c < area.column + area.cols)
                 continue;
             const CellInfo cell = s.cell(r, c);
-            ASSERT_TRUE(cell.ch == U' ' && (cell.bg == -1 || cell.bg == 0))
+            ASSERT_TRUE(cell.ch == U' ' && (!cell.bg || cell.bg == platform::Colour::Black))
                 << "row " << r << " column " << c;
         }
     }

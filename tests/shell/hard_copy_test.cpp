@@ -4,6 +4,9 @@
 namespace shell::test {
 namespace {
 
+using platform::blinking;
+using platform::Colour;
+
 const char* const dialog[] = {
     "Your printer is not responding as it should.",
     "Please check the paper,connections etc and ensure that it is ON LINE.",
@@ -83,12 +86,12 @@ TEST(PrinterDialog, FailureInsideTheWarningColours) {
     h.headless.printer.failNext(1);
     h.type("R");
     printOutOfRangeWarning(h.shell);
-    EXPECT_EQ(h.text(3, 26, 4), "Your"); // right after the warning on the screen
-    EXPECT_EQ(h.cell(3, 26).fg, 16);     // the dialog in the colours in effect
-    EXPECT_EQ(h.cell(4, 1).bg, 15);
+    EXPECT_EQ(h.text(3, 26, 4), "Your");                  // right after the warning on the screen
+    EXPECT_EQ(h.cell(3, 26).fg, blinking(Colour::Black)); // the dialog in the colours in effect
+    EXPECT_EQ(h.cell(4, 1).bg, Colour::White);
     EXPECT_EQ(h.paper(), " Warning (out of range)! ");
-    EXPECT_EQ(h.headless.console.foreground(), 7);
-    EXPECT_EQ(h.headless.console.background(), 0);
+    EXPECT_EQ(h.headless.console.foreground(), Colour::LightGrey);
+    EXPECT_EQ(h.headless.console.background(), Colour::Black);
 }
 
 TEST(FatalError, ShowsTheNumberAndEndsAfterEsc) {

@@ -6,6 +6,8 @@
 namespace shell::test {
 namespace {
 
+using platform::Colour;
+
 namespace keys = platform::keys;
 using platform::Key;
 using namespace platform::key_literals;
@@ -79,8 +81,8 @@ TEST(HelpViewer, HelpBar) {
     EXPECT_EQ(h.text(25, 1, 65),
               " Press ESC to exit Help. Press F10 to print entire HELP document.");
     for (int r : {23, 24, 25}) {
-        EXPECT_EQ(h.cell(r, 80).fg, 0);
-        EXPECT_EQ(h.cell(r, 80).bg, 10);
+        EXPECT_EQ(h.cell(r, 80).fg, Colour::Black);
+        EXPECT_EQ(h.cell(r, 80).bg, Colour::LightGreen);
     }
     EXPECT_EQ(h.text(1, 1, 11), "Help page 3"); // no scrolling
     EXPECT_FALSE(h.headless.console.cursor().visible);

@@ -4,6 +4,8 @@
 namespace shell::test {
 namespace {
 
+using platform::Colour;
+
 namespace keys = platform::keys;
 using platform::Key;
 using namespace platform::key_literals;
@@ -26,20 +28,20 @@ TEST_F(MainMenu, MainScreenLayout) {
     for (const auto& [pos, ch] : frame) {
         EXPECT_EQ(cell(pos.first, pos.second).ch, ch) << pos.first << "," << pos.second;
         if (ch != ' ') {
-            EXPECT_EQ(cell(pos.first, pos.second).fg, 6);
+            EXPECT_EQ(cell(pos.first, pos.second).fg, Colour::Brown);
         }
     }
     EXPECT_EQ(text(6, 15, 11), " Main menu ");
-    EXPECT_EQ(cell(6, 15).fg, 14);
-    EXPECT_EQ(cell(6, 15).bg, 4);
+    EXPECT_EQ(cell(6, 15).fg, Colour::Yellow);
+    EXPECT_EQ(cell(6, 15).bg, Colour::Red);
     EXPECT_EQ(text(6, 46, 17), " Selected option ");
     EXPECT_EQ(text(10, 14, 26), "1 Help                    ");
     EXPECT_EQ(text(16, 14, 26), "7 Select temperature scale");
     EXPECT_EQ(text(17, 14, 26), "8 Program option          ");
-    EXPECT_EQ(cell(10, 14).fg, 15); // highlight bar on item 1
-    EXPECT_EQ(cell(10, 14).bg, 4);
-    EXPECT_EQ(cell(11, 14).fg, 7);
-    EXPECT_EQ(cell(11, 14).bg, 0);
+    EXPECT_EQ(cell(10, 14).fg, Colour::White); // highlight bar on item 1
+    EXPECT_EQ(cell(10, 14).bg, Colour::Red);
+    EXPECT_EQ(cell(11, 14).fg, Colour::LightGrey);
+    EXPECT_EQ(cell(11, 14).bg, Colour::Black);
     EXPECT_EQ(text(14, 46, 26), "Temperature to Quantity   ");
     EXPECT_EQ(text(15, 46, 8), "disabled");
     EXPECT_EQ(text(16, 46, 2), "C ");
@@ -86,14 +88,14 @@ TEST_F(MainMenu, KeysMoveTheHighlight) {
         for (const auto& k : c.keys) f.key(k);
         f.runMenu();
         EXPECT_EQ(f.shell.state.currentOption, c.option) << c.name;
-        EXPECT_EQ(f.cell(9 + c.option, 14).bg, 4) << c.name;
+        EXPECT_EQ(f.cell(9 + c.option, 14).bg, Colour::Red) << c.name;
         if (c.description) {
             EXPECT_EQ(f.text(23, 14, 40).find(c.description), 0u) << c.name;
         }
         EXPECT_EQ(f.headings, 0) << c.name; // nothing started
         for (int o = 1; o <= 8; ++o)
             if (o != c.option) {
-                EXPECT_EQ(f.cell(9 + o, 14).bg, 0) << c.name << " item " << o;
+                EXPECT_EQ(f.cell(9 + o, 14).bg, Colour::Black) << c.name << " item " << o;
             }
     }
 }
@@ -115,8 +117,8 @@ TEST_F(MainMenu, ReturnStartsTheHighlightedCalculation) {
     EXPECT_EQ(headings, 1);
     // The empty entry went back to a fresh main screen with option 1 highlighted.
     EXPECT_EQ(shell.state.currentOption, 1);
-    EXPECT_EQ(cell(10, 14).bg, 4);
-    EXPECT_EQ(cell(12, 14).bg, 0);
+    EXPECT_EQ(cell(10, 14).bg, Colour::Red);
+    EXPECT_EQ(cell(12, 14).bg, Colour::Black);
     EXPECT_EQ(description(), blanks(13) + "Display Help");
     EXPECT_EQ(banners, 2);
 }
@@ -175,8 +177,8 @@ TEST_F(MainMenu, EscAsksToExitAndEscThereIsIgnored) {
     runMenu();
     EXPECT_EQ(shell.state.currentOption, 2);
     EXPECT_EQ(text(23, 1, 26), "Confirm exit to DOS? (Y/N)");
-    EXPECT_EQ(cell(23, 1).fg, 15);
-    EXPECT_EQ(cell(23, 1).bg, 4);
+    EXPECT_EQ(cell(23, 1).fg, Colour::White);
+    EXPECT_EQ(cell(23, 1).bg, Colour::Red);
     EXPECT_FALSE(exitStatus);
 }
 

@@ -4,6 +4,9 @@
 namespace shell::test {
 namespace {
 
+using platform::blinking;
+using platform::Colour;
+
 struct EngineeringCase {
     double value;
     int index;
@@ -99,11 +102,11 @@ TEST_F(NumberDisplay, WarningBlinksOnceAndColoursAreReset) {
     headless.console.moveCursor(7, 50);
     printOutOfRangeWarning(shell);
     EXPECT_EQ(text(7, 50, 25), " Warning (out of range)! ");
-    EXPECT_EQ(cell(7, 51).fg, 16);
-    EXPECT_EQ(cell(7, 51).bg, 15);
+    EXPECT_EQ(cell(7, 51).fg, blinking(Colour::Black));
+    EXPECT_EQ(cell(7, 51).bg, Colour::White);
     EXPECT_EQ(headless.console.cursorRow(), 7); // no new line
-    EXPECT_EQ(headless.console.foreground(), 7);
-    EXPECT_EQ(headless.console.background(), 0);
+    EXPECT_EQ(headless.console.foreground(), Colour::LightGrey);
+    EXPECT_EQ(headless.console.background(), Colour::Black);
     EXPECT_EQ(paper(), " Warning (out of range)! ");
 }
 

@@ -7,6 +7,9 @@
 namespace shell::test {
 namespace {
 
+using platform::blinking;
+using platform::Colour;
+
 struct ParseCase {
     const char* text;
     double plain;   // without the "e"/"E" suffix
@@ -95,9 +98,9 @@ TEST_F(NumberEntry, PromptNamesTheInputQuantity) {
     EXPECT_EQ(text(6, 6, 69),
               "Please enter Quantity    or press return with no input for main menu.");
     EXPECT_EQ(text(7, 6, 58), "You may use a suffix (f,p,n,\xE6(u),m,k,M,G,T) if apropriate.");
-    EXPECT_EQ(cell(6, 6).fg, 15);
+    EXPECT_EQ(cell(6, 6).fg, Colour::White);
     EXPECT_EQ(headless.console.cursorRow(), 9); // one empty row, then the headings
-    EXPECT_EQ(headless.console.foreground(), 7);
+    EXPECT_EQ(headless.console.foreground(), Colour::LightGrey);
 }
 
 TEST_F(NumberEntry, ShortPromptVariant) {
@@ -125,11 +128,11 @@ TEST_F(NumberEntry, InvalidInputBlinksAndIsPrintedOnceWithHardCopy) {
         h.headless.console.moveCursor(10, 20);
         printInvalidInput(h.shell);
         EXPECT_EQ(h.text(10, 20, 15), " Invalid input ");
-        EXPECT_EQ(h.cell(10, 21).fg, 16);
-        EXPECT_EQ(h.cell(10, 21).bg, 15);
+        EXPECT_EQ(h.cell(10, 21).fg, blinking(Colour::Black));
+        EXPECT_EQ(h.cell(10, 21).bg, Colour::White);
         EXPECT_EQ(h.headless.console.cursorRow(), 11);
-        EXPECT_EQ(h.headless.console.foreground(), 7);
-        EXPECT_EQ(h.headless.console.background(), 0);
+        EXPECT_EQ(h.headless.console.foreground(), Colour::LightGrey);
+        EXPECT_EQ(h.headless.console.background(), Colour::Black);
         EXPECT_EQ(h.paper(), hardCopy ? " Invalid input \n" : "");
     }
 }

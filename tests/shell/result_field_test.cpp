@@ -5,6 +5,8 @@
 namespace shell::test {
 namespace {
 
+using platform::Colour;
+
 const std::string warning = " Warning (out of range)! ";
 
 struct ResultCase {
@@ -40,12 +42,12 @@ TEST(ResultField, ValueWarningAndNewLineOnScreenAndPaper) {
         SCOPED_TRACE(field);
         EXPECT_EQ(h.text(9, 50, static_cast<int>(field.size())), field);
         EXPECT_EQ(h.text(9, 1, 49), std::string(49, ' '));
-        EXPECT_EQ(h.cell(9, 50).bg, 0);
+        EXPECT_EQ(h.cell(9, 50).bg, Colour::Black);
         // The warning does not fit after the field: on screen it starts the next row.
         int nextRow = 10;
         if (c.outOfRange) {
             EXPECT_EQ(h.text(10, 1, static_cast<int>(warning.size())), warning);
-            EXPECT_EQ(h.cell(10, 2).bg, 15);
+            EXPECT_EQ(h.cell(10, 2).bg, Colour::White);
             ++nextRow;
         }
         EXPECT_EQ(h.shell.console.cursorRow(), nextRow);

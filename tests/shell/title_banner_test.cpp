@@ -4,6 +4,8 @@
 namespace shell::test {
 namespace {
 
+using platform::Colour;
+
 TEST(TitleBanner, PaintsItsRowsAndWritesTheNameOnRowOne) {
     struct BannerCase {
         int rows;
@@ -21,14 +23,14 @@ TEST(TitleBanner, PaintsItsRowsAndWritesTheNameOnRowOne) {
                                 std::string(80 - before - c.name.size(), ' '));
         for (int r = 1; r <= c.rows; ++r) {
             for (int col : {1, c.column, 80}) {
-                EXPECT_EQ(h.cell(r, col).fg, 4) << "row " << r;
-                EXPECT_EQ(h.cell(r, col).bg, 14) << "row " << r;
+                EXPECT_EQ(h.cell(r, col).fg, Colour::Red) << "row " << r;
+                EXPECT_EQ(h.cell(r, col).bg, Colour::Yellow) << "row " << r;
             }
             if (r > 1) {
                 EXPECT_EQ(h.row(r), std::string(80, ' '));
             }
         }
-        EXPECT_NE(h.cell(c.rows + 1, 1).bg, 14) << "only its own rows";
+        EXPECT_NE(h.cell(c.rows + 1, 1).bg, Colour::Yellow) << "only its own rows";
         EXPECT_EQ(h.shell.console.cursorRow(), 2);
         EXPECT_EQ(h.shell.console.cursorColumn(), 1);
     }

@@ -6,6 +6,8 @@
 namespace voltex::test {
 namespace {
 
+using platform::Colour;
+
 namespace keys = platform::keys;
 using platform::Key;
 using namespace platform::key_literals;
@@ -20,12 +22,12 @@ TEST(TitleBanner, RowsOneToThree) {
     EXPECT_EQ(h.headless.row(2), "   " + half + " Thermocouple Calculation " + half + pad(7));
     EXPECT_EQ(h.headless.row(3), pad(19) + "  VOLTEX  1:4 25-2-91 Voltex Team  " + pad(26));
     for (int c : {1, 34, 74, 80}) {
-        EXPECT_EQ(h.headless.grid.at(1, c).fg, 4);
-        EXPECT_EQ(h.headless.grid.at(2, c).bg, 14);
+        EXPECT_EQ(h.headless.grid.at(1, c).fg, Colour::Red);
+        EXPECT_EQ(h.headless.grid.at(2, c).bg, Colour::Yellow);
     }
-    EXPECT_EQ(h.headless.grid.at(3, 20).fg, 0);
-    EXPECT_EQ(h.headless.grid.at(3, 20).bg, 6);
-    EXPECT_EQ(h.headless.grid.at(3, 19).bg, 14);
+    EXPECT_EQ(h.headless.grid.at(3, 20).fg, Colour::Black);
+    EXPECT_EQ(h.headless.grid.at(3, 20).bg, Colour::Brown);
+    EXPECT_EQ(h.headless.grid.at(3, 19).bg, Colour::Yellow);
     EXPECT_EQ(h.headless.console.cursorRow(), 4);
     EXPECT_EQ(h.headless.console.cursorColumn(), 1);
 }

@@ -11,10 +11,9 @@
 namespace e2e {
 namespace {
 
-namespace fs = std::filesystem;
+using platform::Colour;
 
-// Terminal colour indices of the screen's colours (the PC's order mapped to the terminal's).
-constexpr int black = 0, red = 1, brown = 3, grey = 7, yellow = 11, white = 15;
+namespace fs = std::filesystem;
 
 std::string pad(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
@@ -52,11 +51,11 @@ TEST_F(Voltex, MainScreenCellByCell) {
                                 half + pad(7));
     EXPECT_EQ(s.textAt(3, 20, 35), "  VOLTEX  1:4 25-2-91 Voltex Team  ");
     for (int c : {1, 34, 80}) {
-        EXPECT_EQ(s.cell(1, c).fg, red);
-        EXPECT_EQ(s.cell(1, c).bg, brown);
+        EXPECT_EQ(s.cell(1, c).fg, Colour::Red);
+        EXPECT_EQ(s.cell(1, c).bg, Colour::Brown);
     }
-    EXPECT_EQ(s.cell(3, 20).fg, black);
-    EXPECT_EQ(s.cell(3, 20).bg, brown);
+    EXPECT_EQ(s.cell(3, 20).fg, Colour::Black);
+    EXPECT_EQ(s.cell(3, 20).bg, Colour::Brown);
     EXPECT_EQ(s.textAt(4, 11, 63),
               std::string("╔") + repeat(31, "═") + std::string("╤") + repeat(29, "═") + "╗");
     EXPECT_EQ(s.textAt(8, 11, 63),
@@ -64,20 +63,20 @@ TEST_F(Voltex, MainScreenCellByCell) {
     EXPECT_EQ(s.textAt(18, 11, 33), std::string("╟") + repeat(31, "─") + "┘");
     EXPECT_EQ(s.textAt(18, 73, 1), "║");
     EXPECT_EQ(s.textAt(21, 11, 63), std::string("╚") + repeat(61, "═") + "╝");
-    EXPECT_EQ(s.cell(4, 11).fg, brown);
+    EXPECT_EQ(s.cell(4, 11).fg, Colour::Brown);
     EXPECT_EQ(s.textAt(6, 15, 11), " Main menu ");
-    EXPECT_EQ(s.cell(6, 15).fg, yellow);
-    EXPECT_EQ(s.cell(6, 15).bg, red);
+    EXPECT_EQ(s.cell(6, 15).fg, Colour::Yellow);
+    EXPECT_EQ(s.cell(6, 15).bg, Colour::Red);
     EXPECT_EQ(s.textAt(6, 46, 17), " Selected option ");
     const char* items[] = {"1 Help                    ", "2 Exit to DOS             ",
                            "3 Manual calculation      ", "4 Automatic calculation   ",
                            "5 Change direction        ", "6 Printer output          ",
                            "7 Select temperature scale", "8 Select thermocouple type"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(s.textAt(10 + i, 14, 26), items[i]);
-    EXPECT_EQ(s.cell(10, 14).fg, white); // the highlight bar
-    EXPECT_EQ(s.cell(10, 14).bg, red);
-    EXPECT_EQ(s.cell(11, 14).fg, grey);
-    EXPECT_EQ(s.cell(11, 14).bg, black);
+    EXPECT_EQ(s.cell(10, 14).fg, Colour::White); // the highlight bar
+    EXPECT_EQ(s.cell(10, 14).bg, Colour::Red);
+    EXPECT_EQ(s.cell(11, 14).fg, Colour::LightGrey);
+    EXPECT_EQ(s.cell(11, 14).bg, Colour::Black);
     EXPECT_EQ(s.textAt(14, 46, 26), "Temperature to Voltage    ");
     EXPECT_EQ(s.textAt(15, 46, 8), "disabled");
     EXPECT_EQ(s.textAt(16, 46, 2), "C ");
@@ -89,10 +88,10 @@ TEST_F(Voltex, MainScreenCellByCell) {
 
 TEST_F(Voltex, MenuHighlightFollowsTheKeys) {
     type(key::up());
-    EXPECT_EQ(s.cell(17, 14).bg, red);
-    EXPECT_EQ(s.cell(10, 14).bg, black);
+    EXPECT_EQ(s.cell(17, 14).bg, Colour::Red);
+    EXPECT_EQ(s.cell(10, 14).bg, Colour::Black);
     type("3");
-    EXPECT_EQ(s.cell(12, 14).bg, red);
+    EXPECT_EQ(s.cell(12, 14).bg, Colour::Red);
     EXPECT_EQ(s.textAt(23, 14, 12), "Manual input");
     type(key::f(5) + key::right());
     EXPECT_EQ(s.textAt(14, 46, 26), "Voltage     to Temperature");
@@ -106,7 +105,7 @@ TEST_F(Voltex, ManualCalculationFieldsAtColumns20And50) {
     ASSERT_TRUE(s.waitForText("Please enter Temperature", 6));
     EXPECT_EQ(s.textAt(2, 6, 63),
               "Temperature to Voltage     calculation for type K thermocouples");
-    EXPECT_EQ(s.cell(2, 1).bg, red);
+    EXPECT_EQ(s.cell(2, 1).bg, Colour::Red);
     line("100");
     const int r = lastRowStartingWith(s, "? 100");
     ASSERT_GT(r, 0);
@@ -148,7 +147,7 @@ TEST_F(Voltex, BlockTableAndBackWithEsc) {
     EXPECT_GT(lastRowStartingWith(s, "              ***   Press Esc"), 0);
     type(key::esc());
     ASSERT_TRUE(s.waitForText("Display Help", 23));
-    EXPECT_EQ(s.cell(10, 14).bg, red);
+    EXPECT_EQ(s.cell(10, 14).bg, Colour::Red);
 }
 
 // A row of a type K table in Celsius: a temperature and its EMF.
@@ -248,7 +247,7 @@ TEST_F(Voltex, PrinterDialogEscReturnsToTheMenuWithHardCopyOn) {
     ASSERT_TRUE(fresh.waitForText("Display Help", 23));
     fresh.settle();
     EXPECT_EQ(fresh.textAt(15, 46, 8), "enabled ");
-    EXPECT_EQ(fresh.cell(10, 14).bg, red);
+    EXPECT_EQ(fresh.cell(10, 14).bg, Colour::Red);
 }
 
 TEST_F(Voltex, EmfToTemperature) {
@@ -267,7 +266,7 @@ TEST_F(Voltex, HelpPages) {
     line("1");
     ASSERT_TRUE(s.waitForText("VOLTEX - THERMOCOUPLE CALCULATOR - HELP", 1));
     EXPECT_EQ(s.textAt(23, 1, 11), " * Page 0 *");
-    EXPECT_EQ(s.cell(24, 1).bg, 2); // green bar
+    EXPECT_EQ(s.cell(24, 1).bg, Colour::Green); // green bar
     EXPECT_FALSE(s.cursorVisible());
     type("6");
     ASSERT_TRUE(s.waitForText("HARD COPY AND THE PRINTER", 1));
