@@ -78,8 +78,9 @@ CommandOutcome typeFile(ConsoleServices& console, std::string_view name) {
     return {};
 }
 
-// The copy is the shell's own business: a printer failure is reported here and ends the copy;
-// it never reaches the program's error handler.
+// The copy is the shell's own business: a printer failure is reported here, with the
+// destination and the reason when the printer gives them, and ends the copy; it never reaches
+// the program's error handler.
 CommandOutcome copyToPrinter(ConsoleServices& console, std::string_view name) {
     const auto lines = readDataFile(console, name);
     if (!lines) return {CommandResult::FileNotFound, {}};
@@ -92,8 +93,10 @@ CommandOutcome copyToPrinter(ConsoleServices& console, std::string_view name) {
     }
     if (written) written = printer.flush() == 0;
     if (!written) {
+        const std::string why = printer.failure();
         printer.abandon(); // the fault is reported here, not again at the next frame
         sayLine(console, "Write fault error writing device PRN");
+        if (!why.empty()) sayLine(console, why);
         sayLine(console, "        0 file(s) copied");
         return {CommandResult::PrinterFault, {}};
     }

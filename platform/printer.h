@@ -21,6 +21,9 @@ class PrinterPort {
     virtual void abandon() {}
     // The destination and why the last write or flush failed ("lpt1.txt: Disk full").
     virtual std::string failure() const { return {}; }
+    // Where the print-out goes, for the user: a whole path, or "|command" for a command that
+    // takes it; empty when the port cannot say.
+    virtual std::string destination() const { return {}; }
 };
 
 // The printer calls. Each call is one piece, sent whole; when the port refuses it, onFailure

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -15,6 +17,14 @@ constexpr std::size_t heldLimit = 3072;
 // The path is looked at every frame, and at least after this many bytes.
 constexpr std::size_t lookEvery = 65536;
 
+// A path made whole against the current folder, so that the user sees which folder it is in.
+std::string wholePath(const std::string& target) {
+    if (target.front() == '|') return target;
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(target, error);
+    return error ? target : whole.lexically_normal().string();
+}
+
 bool onlySpaces(std::string_view text) {
     return !text.empty() && text.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -23,6 +33,7 @@ bool onlySpaces(std::string_view text) {
 
 PrinterDestination::PrinterDestination(std::string target) : target_(std::move(target)) {
     if (target_.empty()) target_ = defaultFile;
+    destination_ = wholePath(target_);
 }
 
 PrinterDestination::~PrinterDestination() {
@@ -99,6 +110,10 @@ void PrinterDestination::abandon() {
 
 std::string PrinterDestination::failure() const {
     return failure_;
+}
+
+std::string PrinterDestination::destination() const {
+    return destination_;
 }
 
 int PrinterDestination::failWith(const ChannelFailure& failure) {

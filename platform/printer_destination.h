@@ -33,6 +33,8 @@ class PrinterDestination : public PrinterPort {
     int flush() override;
     void abandon() override;
     std::string failure() const override;
+    // A path as it was when the program started (a relative one made whole), or "|command".
+    std::string destination() const override;
 
     const std::string& target() const { return target_; }
 
@@ -44,6 +46,7 @@ class PrinterDestination : public PrinterPort {
     std::string encode(std::string_view text) const;
 
     std::string target_;
+    std::string destination_;
     PrinterChannel channel_;
     std::string row_;              // the row not yet ended (code page 437)
     std::size_t rowTabSpaces_ = 0; // how many spaces at its end a tab put there

@@ -8,12 +8,15 @@
 #include "shell/screen_field.h"
 
 #include <string>
+#include <string_view>
 
 namespace shell {
 
 namespace {
 
 namespace keys = platform::keys;
+
+constexpr std::string_view afterFailedPrint = "Press any key to go back to the help page.";
 
 void barRow(platform::ConsoleServices& console, int row, const std::string& text) {
     writeField(console, row, 1, 80, text);
@@ -33,13 +36,23 @@ void showPage(Shell& shell, int page) {
     console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
 }
 
+// F10: the copy reports on a cleared screen, as a command does. Its "1 file(s) copied" gives way
+// to the page at once; a copy that failed keeps its report on view until a key is pressed, so
+// that the user knows the help was not printed and why.
+void printWholeHelp(Shell& shell) {
+    platform::ConsoleServices& console = shell.console;
+    console.clearScreen();
+    const platform::CommandOutcome outcome =
+        platform::runCommand(console, "copy " + shell.profile.printableHelpFile + " prn");
+    if (outcome.result == platform::CommandResult::Done) return;
+    console.newLine();
+    console.printText(afterFailedPrint);
+    static_cast<void>(console.waitKey());
+}
+
 // The page after a key, or -1 for Esc.
 int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
-    if (key == keys::F10) {
-        // The copy reports its own outcome on the screen ("1 file(s) copied" or the fault).
-        static_cast<void>(platform::runCommand(shell.console,
-                                               "copy " + shell.profile.printableHelpFile + " prn"));
-    }
+    if (key == keys::F10) printWholeHelp(shell);
     if (key == keys::Space) ++page;
     if (key == keys::Return) page = 0;
     if (key == keys::Esc) return -1;

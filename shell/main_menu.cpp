@@ -6,6 +6,7 @@
 #include "shell/help_viewer.h"
 #include "shell/main_screen.h"
 #include "shell/menu_items.h"
+#include "shell/printout_row.h"
 #include "shell/scales.h"
 #include "shell/screen_field.h"
 
@@ -67,7 +68,10 @@ bool toggleDirection(Shell& shell, const platform::Key& key) {
 
 bool toggleHardCopy(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(6));
-    if (isToggleKey(key)) shell.state.hardCopy = !shell.state.hardCopy;
+    if (isToggleKey(key)) {
+        shell.state.hardCopy = !shell.state.hardCopy;
+        showPrintoutDestination(shell);
+    }
     redrawStatusLine(shell, hardCopyRow, hardCopyText(shell));
     return false;
 }

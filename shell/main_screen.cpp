@@ -2,6 +2,7 @@
 #include "shell/main_screen.h"
 
 #include "shell/menu_items.h"
+#include "shell/printout_row.h"
 #include "shell/screen_field.h"
 
 #include <string>
@@ -104,6 +105,7 @@ void drawMainScreen(Shell& shell) {
     drawFrame(shell);
     drawMenu(shell);
     drawStatusPanel(shell);
+    showPrintoutDestination(shell);
     console.moveCursor(itemRow(1), itemColumn);
     console.showCursor(true);
     highlightItem(shell, 1);

@@ -47,6 +47,8 @@ class MemoryPrinter : public PrinterPort {
     int write(std::string_view piece) override;
     // The next `count` writes fail with `errorNumber` (and print nothing).
     void failNext(int count, int errorNumber = 25);
+    std::string destination() const override { return destination_; }
+    void setDestination(std::string destination) { destination_ = std::move(destination); }
     const std::string& text() const { return text_; } // everything printed, in order
     const std::vector<std::string>& pieces() const { return pieces_; }
     int failures() const { return failures_; }
@@ -57,6 +59,7 @@ class MemoryPrinter : public PrinterPort {
     int failCount_ = 0;
     int failError_ = 25;
     int failures_ = 0;
+    std::string destination_;
 };
 
 class FakeClock : public SystemClock {

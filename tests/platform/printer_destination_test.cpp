@@ -378,6 +378,22 @@ TEST_F(PrinterFolder, WithoutLpt1TheFileInTheCurrentFolder) {
     fs::current_path(before);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(contents(root_ / "lpt1.txt"), "default\n");
+    EXPECT_EQ(printer->destination(), (fs::canonical(root_) / "lpt1.txt").string());
+}
+
+// The user is shown the folder a relative path leads to, as it was at the start; a command is
+// shown as it was given.
+TEST_F(PrinterFolder, TheDestinationIsShownWhole) {
+    const fs::path before = fs::current_path();
+    fs::current_path(root_);
+    const PrinterDestination relative("sub/../out.txt");
+    const PrinterDestination dotted("./out.txt");
+    fs::current_path(before);
+    const std::string whole = (fs::canonical(root_) / "out.txt").string();
+    EXPECT_EQ(relative.destination(), whole);
+    EXPECT_EQ(dotted.destination(), whole);
+    EXPECT_EQ(PrinterDestination("/dev/usb/lp0").destination(), "/dev/usb/lp0");
+    EXPECT_EQ(PrinterDestination("|lp -d office").destination(), "|lp -d office");
 }
 
 TEST_F(PrinterFolder, EnvironmentNamesTheDestination) {

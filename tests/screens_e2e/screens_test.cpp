@@ -25,7 +25,13 @@ struct Scenario {
     const char* name;
     std::vector<Step> steps;
     std::vector<std::string> args = {}; // on the command line
+    const char* lpt1 = nullptr;         // the printer; else a file in the scratch folder
 };
+
+// A destination that stays the same from run to run and is too long for its row; nothing is
+// printed in the scenario, so it is never opened.
+constexpr const char* longDestination =
+    "/srv/calibration/laboratory-two/thermocouple-checks/2026/december/readings.txt";
 
 const std::vector<Scenario> scenarios = {
     {"main_menu", {}},
@@ -38,6 +44,10 @@ const std::vector<Scenario> scenarios = {
       {"y", "***   Press Esc key to return to menu   ***"}}},
     {"help_page", {{"1\r", " * Page ", 23}}},
     {"exit_confirm", {{"\x1b", "Confirm exit to DOS? (Y/N)", 23}}},
+    {"hard_copy_on",
+     {{"6", "Toggle hard copy output", 23}, {"\r", "enabled", 15}},
+     {},
+     longDestination},
 };
 
 // voltex's second standard and its reference junction: option 8's keys, and a calculation
@@ -123,9 +133,9 @@ void expectBlankAround(const PtySession& s, const ScreenArea& area) {
 
 TEST_P(GoldenScreen, MatchesItsFile) {
     const auto& [program, scenario, terminal] = GetParam();
-    ASSERT_TRUE(startCalculator(s, program, {{"LPT1", (scratch.path() / "lpt1.txt").string()}},
-                                scratch.path().string(), terminal.rows, terminal.cols,
-                                scenario.args))
+    const std::string lpt1 = scenario.lpt1 ? scenario.lpt1 : (scratch.path() / "lpt1.txt").string();
+    ASSERT_TRUE(startCalculator(s, program, {{"LPT1", lpt1}}, scratch.path().string(),
+                                terminal.rows, terminal.cols, scenario.args))
         << s.screenText();
     const bool standard = terminal.rows == 25 && terminal.cols == 80;
     for (const Step& step : scenario.steps) {

@@ -97,6 +97,48 @@ TEST(HelpViewer, F10PrintsTheWholeHelpAndKeepsThePage) {
     EXPECT_EQ(h.page(), 4);
 }
 
+// A print that failed stays on view until a key, which only takes it away: the page comes
+// back unchanged.
+TEST(HelpViewer, AFailedPrintIsReportedUntilAKeyIsPressed) {
+    struct FailureCase {
+        const char* name;
+        bool printerFails;
+        const char* printable;
+        std::vector<std::string> report;
+    };
+    const FailureCase cases[] = {
+        {"printer fails",
+         true,
+         "tst.txt",
+         {"Write fault error writing device PRN", "        0 file(s) copied", ""}},
+        {"file missing", false, "absent.txt", {"File not found", ""}},
+    };
+    for (const FailureCase& c : cases) {
+        for (const bool dismissed : {false, true}) {
+            HelpHarness h;
+            h.shell.profile.printableHelpFile = c.printable;
+            if (c.printerFails) h.headless.printer.failNext(1, 27);
+            h.type("1\r4");
+            h.key(Key::function(10));
+            if (dismissed) h.type("7");
+            h.runMenu();
+            if (dismissed) {
+                EXPECT_EQ(h.page(), 4) << c.name;
+                EXPECT_EQ(h.text(23, 1, 11), " * Page 4 *") << c.name;
+                continue;
+            }
+            for (std::size_t r = 0; r < c.report.size(); ++r)
+                EXPECT_EQ(h.text(static_cast<int>(r) + 1, 1, 40),
+                          c.report[r] + std::string(40 - c.report[r].size(), ' '))
+                    << c.name << " row " << r + 1;
+            const int prompt = static_cast<int>(c.report.size()) + 1;
+            EXPECT_EQ(h.text(prompt, 1, 42), "Press any key to go back to the help page.")
+                << c.name;
+            EXPECT_EQ(h.paper(), "") << c.name;
+        }
+    }
+}
+
 TEST(HelpViewer, EscReturnsToTheMainMenuAndReturnStartsAtTheContents) {
     HelpHarness h;
     h.type("1\r6");
