@@ -4,9 +4,6 @@
 namespace shell::test {
 namespace {
 
-using platform::blinking;
-using platform::Colour;
-
 const char* const dialog[] = {
     "Your printer is not responding as it should.",
     "Please check the paper,connections etc and ensure that it is ON LINE.",

@@ -4,8 +4,6 @@
 namespace shell::test {
 namespace {
 
-using platform::Colour;
-
 TEST(HeadingBand, PaintsItsRowsYellowOnRedOnAClearScreen) {
     for (int rows : {1, 2}) {
         ShellHarness h;

@@ -6,8 +6,6 @@
 namespace shell::test {
 namespace {
 
-using platform::Colour;
-
 namespace keys = platform::keys;
 using platform::Key;
 using namespace platform::key_literals;

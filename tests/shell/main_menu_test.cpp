@@ -4,8 +4,6 @@
 namespace shell::test {
 namespace {
 
-using platform::Colour;
-
 namespace keys = platform::keys;
 using platform::Key;
 using namespace platform::key_literals;

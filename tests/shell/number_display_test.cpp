@@ -4,9 +4,6 @@
 namespace shell::test {
 namespace {
 
-using platform::blinking;
-using platform::Colour;
-
 struct EngineeringCase {
     double value;
     int index;

@@ -7,9 +7,6 @@
 namespace shell::test {
 namespace {
 
-using platform::blinking;
-using platform::Colour;
-
 struct ParseCase {
     const char* text;
     double plain;   // without the "e"/"E" suffix

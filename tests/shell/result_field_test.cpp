@@ -5,8 +5,6 @@
 namespace shell::test {
 namespace {
 
-using platform::Colour;
-
 const std::string warning = " Warning (out of range)! ";
 
 struct ResultCase {

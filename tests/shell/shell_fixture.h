@@ -13,6 +13,10 @@
 
 namespace shell::test {
 
+// The tests name the screen's colours.
+using platform::blinking;
+using platform::Colour;
+
 inline CalculatorProfile testProfile() {
     CalculatorProfile p;
     p.menuItem8 = std::string("8 Program option          ");

@@ -4,8 +4,6 @@
 namespace shell::test {
 namespace {
 
-using platform::Colour;
-
 TEST(TitleBanner, PaintsItsRowsAndWritesTheNameOnRowOne) {
     struct BannerCase {
         int rows;
