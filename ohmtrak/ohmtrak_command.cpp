@@ -1,6 +1,5 @@
 #include "ohmtrak/ohmtrak_command.h"
 
-#include "ohmtrak/batch_conversion.h"
 #include "ohmtrak/profile.h"
 #include "ohmtrak/thermometer_settings.h"
 #include "ohmtrak/version.h"
@@ -35,22 +34,9 @@ const shell::CommandTexts commandTexts{
     "otrk0.hlp to otrk8.hlp, ohmtrak.txt",
 };
 
-const shell::ScaleUnits units = {{
-    {"\xC2\xB0"
-     "C",
-     1.0},
-    {"\xC2\xB0"
-     "F",
-     5.0 / 9.0},
-    {"K", 1.0},
-    {"\xC2\xB0"
-     "R\xC3\xA9",
-     5.0 / 4.0},
-}};
-
-std::string inQuotes(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
+constexpr shell::ScaleUnits units = shell::scaleUnitsWith({"\xC2\xB0"
+                                                           "R\xC3\xA9",
+                                                           5.0 / 4.0});
 
 // The sentence option 8's screen shows, as a clause after the option: "a nominal resistance
 // must be above zero".
@@ -65,9 +51,10 @@ std::string clause(std::string_view sentence) {
 std::optional<std::string> applyNominal(PrtModel& model, const std::string& value) {
     const shell::CommandNumber number = shell::parseCommandNumber(value, true);
     if (number.fault != shell::NumberFault::None)
-        return "--r0 " + inQuotes(value) + ": " + std::string(shell::numberFaultText(number.fault));
+        return "--r0 " + shell::inQuotes(value) + ": " +
+               std::string(shell::numberFaultText(number.fault));
     if (const auto refusal = setNominalResistance(model, number.value))
-        return "--r0 " + inQuotes(value) + ": " + clause(*refusal);
+        return "--r0 " + shell::inQuotes(value) + ": " + clause(*refusal);
     return std::nullopt;
 }
 
@@ -82,27 +69,15 @@ std::optional<std::string> applyCoefficients(PrtModel& model, const std::string&
     const auto set = parseCoefficientsOption(value);
     if (!set)
         return "--coefficients takes the name of a set (" + setNames() + ") or A,B,C, not " +
-               inQuotes(value);
+               shell::inQuotes(value);
     if (const auto refusal = setCoefficients(model, *set))
-        return "--coefficients " + inQuotes(value) + ": " + clause(*refusal);
+        return "--coefficients " + shell::inQuotes(value) + ": " + clause(*refusal);
     return std::nullopt;
 }
 
 } // namespace
 
-OhmtrakCommand::OhmtrakCommand() : profile_(makeProfile()) {}
-
-const shell::CommandTexts& OhmtrakCommand::texts() const {
-    return commandTexts;
-}
-
-std::span<const platform::ProgramOption> OhmtrakCommand::ownOptions() const {
-    return options;
-}
-
-const shell::ScaleUnits& OhmtrakCommand::scaleUnits() const {
-    return units;
-}
+OhmtrakCommand::OhmtrakCommand() : ModelCommand(commandTexts, options, makeProfile(), units) {}
 
 std::optional<std::string> OhmtrakCommand::apply(const std::vector<platform::GivenOption>& given,
                                                  const shell::ShellState&) {
@@ -113,13 +88,6 @@ std::optional<std::string> OhmtrakCommand::apply(const std::vector<platform::Giv
         if (refusal) return refusal;
     }
     return std::nullopt;
-}
-
-std::unique_ptr<shell::BatchConverter>
-OhmtrakCommand::converter(const shell::ShellState& screen) const {
-    const auto index = static_cast<std::size_t>(screen.scaleIndex);
-    return std::make_unique<OhmtrakBatch>(model, profile_.scales.at(index), units.at(index),
-                                          screen.direction);
 }
 
 } // namespace ohmtrak

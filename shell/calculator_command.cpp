@@ -11,6 +11,7 @@
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace shell {
 
@@ -53,10 +54,6 @@ std::optional<int> scaleIndexOf(const TemperatureScales& scales, std::string_vie
     return std::nullopt;
 }
 
-std::string inQuotes(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 std::optional<std::string> tablePart(std::string_view text, const char* name, bool exaSuffix,
                                      double& value) {
     const CommandNumber number = parseCommandNumber(text, exaSuffix);
@@ -96,6 +93,21 @@ std::variant<BatchTable, std::string> parseTableOption(std::string_view text, bo
 std::string plainNumberText(double value) {
     const std::string text = platform::numberToText(value);
     return text[0] == ' ' ? text.substr(1) : text;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+CalculatorCommand::CalculatorCommand(const CommandTexts& texts,
+                                     std::span<const platform::ProgramOption> ownOptions,
+                                     CalculatorProfile profile, const ScaleUnits& scaleUnits)
+    : texts_(texts), ownOptions_(ownOptions), profile_(std::move(profile)),
+      scaleUnits_(scaleUnits) {}
+
+std::unique_ptr<BatchConverter> CalculatorCommand::converter(const ShellState& screen) const {
+    const auto index = static_cast<std::size_t>(screen.scaleIndex);
+    return converterFor(profile_.scales.at(index), scaleUnits_.at(index), screen.direction);
 }
 
 std::string temperatureHeading(const ScaleUnit& unit) {

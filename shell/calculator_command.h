@@ -27,6 +27,18 @@ struct ScaleUnit {
 };
 using ScaleUnits = std::array<ScaleUnit, 4>; // as the profile's scales
 
+// Celsius, Fahrenheit and Kelvin, then the program's own fourth scale.
+constexpr ScaleUnits scaleUnitsWith(ScaleUnit fourth) {
+    return {{{"\xC2\xB0"
+              "C",
+              1.0},
+             {"\xC2\xB0"
+              "F",
+              5.0 / 9.0},
+             {"K", 1.0},
+             fourth}};
+}
+
 struct CommandTexts {
     const char* name;                  // "voltex"
     const char* version;               // "1.4"
@@ -38,18 +50,54 @@ struct CommandTexts {
     std::string_view helpPages;        // "vtx0.hlp to vtx8.hlp"
 };
 
+// What the command line needs of a calculator program. The program hands its texts, its own
+// options, its profile and its scales' units to the base when it is made (the texts, options
+// and units are the program's constants, which outlive it); it takes its own options as they
+// come and makes the converter for the values given.
 class CalculatorCommand {
   public:
+    CalculatorCommand(const CommandTexts& texts,
+                      std::span<const platform::ProgramOption> ownOptions,
+                      CalculatorProfile profile, const ScaleUnits& scaleUnits);
+    CalculatorCommand(const CalculatorCommand&) = delete;
+    CalculatorCommand& operator=(const CalculatorCommand&) = delete;
     virtual ~CalculatorCommand() = default;
-    virtual const CommandTexts& texts() const = 0;
-    virtual std::span<const platform::ProgramOption> ownOptions() const = 0;
-    virtual const CalculatorProfile& profile() const = 0;
-    virtual const ScaleUnits& scaleUnits() const = 0;
+
+    const CommandTexts& texts() const { return texts_; }
+    std::span<const platform::ProgramOption> ownOptions() const { return ownOptions_; }
+    const CalculatorProfile& profile() const { return profile_; }
     // Takes the program's own options among those given (the direction and scale are already
     // known from `screen`); the reason for the first refusal, or nothing.
     virtual std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
                                              const ShellState& screen) = 0;
-    virtual std::unique_ptr<BatchConverter> converter(const ShellState& screen) const = 0;
+    // The converter of the values given, in the scale and direction of `screen`.
+    std::unique_ptr<BatchConverter> converter(const ShellState& screen) const;
+
+  private:
+    virtual std::unique_ptr<BatchConverter> converterFor(const TemperatureScale& scale,
+                                                         const ScaleUnit& unit,
+                                                         CalculationDirection direction) const = 0;
+
+    const CommandTexts& texts_;
+    std::span<const platform::ProgramOption> ownOptions_;
+    CalculatorProfile profile_;
+    const ScaleUnits& scaleUnits_;
+};
+
+// The command line of a calculator on a model of its own: the model as the command line set it
+// (the full screen starts with it), and the converter of type Batch on it.
+template <class Model, class Batch> class ModelCommand : public CalculatorCommand {
+  public:
+    using CalculatorCommand::CalculatorCommand;
+
+    Model model;
+
+  private:
+    std::unique_ptr<BatchConverter> converterFor(const TemperatureScale& scale,
+                                                 const ScaleUnit& unit,
+                                                 CalculationDirection direction) const final {
+        return std::make_unique<Batch>(model, scale, unit, direction);
+    }
 };
 
 class CommandLine {
@@ -86,6 +134,9 @@ std::variant<BatchTable, std::string> parseTableOption(std::string_view text, bo
 
 // A number as numberToText writes it, without the space before a positive one: "-270", "1372".
 std::string plainNumberText(double value);
+
+// The text in single quotes, as a refusal quotes what was given: "'abc'".
+std::string inQuotes(std::string_view text);
 
 // A heading for a temperature column: "temperature (°C)".
 std::string temperatureHeading(const ScaleUnit& unit);

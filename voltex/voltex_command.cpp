@@ -1,7 +1,6 @@
 #include "voltex/voltex_command.h"
 
 #include "shell/command_number.h"
-#include "voltex/batch_conversion.h"
 #include "voltex/conversions.h"
 #include "voltex/version.h"
 #include "voltex/voltex_calculator.h"
@@ -36,18 +35,9 @@ const shell::CommandTexts commandTexts{
     "vtx0.hlp to vtx8.hlp, voltex.txt",
 };
 
-const shell::ScaleUnits units = {{
-    {"\xC2\xB0"
-     "C",
-     1.0},
-    {"\xC2\xB0"
-     "F",
-     5.0 / 9.0},
-    {"K", 1.0},
-    {"\xC2\xB0"
-     "R",
-     5.0 / 9.0},
-}};
+constexpr shell::ScaleUnits units = shell::scaleUnitsWith({"\xC2\xB0"
+                                                           "R",
+                                                           5.0 / 9.0});
 
 std::optional<int> typeIndexOf(const Voltex& voltex, std::string_view letter) {
     if (letter.size() != 1) return std::nullopt;
@@ -58,25 +48,9 @@ std::optional<int> typeIndexOf(const Voltex& voltex, std::string_view letter) {
     return std::nullopt;
 }
 
-std::string inQuotes(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 } // namespace
 
-VoltexCommand::VoltexCommand() : profile_(voltexProfile()) {}
-
-const shell::CommandTexts& VoltexCommand::texts() const {
-    return commandTexts;
-}
-
-std::span<const platform::ProgramOption> VoltexCommand::ownOptions() const {
-    return options;
-}
-
-const shell::ScaleUnits& VoltexCommand::scaleUnits() const {
-    return units;
-}
+VoltexCommand::VoltexCommand() : ModelCommand(commandTexts, options, voltexProfile(), units) {}
 
 std::optional<std::string> VoltexCommand::apply(const std::vector<platform::GivenOption>& given,
                                                 const shell::ShellState& screen) {
@@ -84,29 +58,30 @@ std::optional<std::string> VoltexCommand::apply(const std::vector<platform::Give
     for (const platform::GivenOption& option : given) {
         if (option.name == standardOption) {
             if (option.value == "its90")
-                state.setStandard(Standard::Its90);
+                model.setStandard(Standard::Its90);
             else if (option.value == "ipts68")
-                state.setStandard(Standard::Ipts68);
+                model.setStandard(Standard::Ipts68);
             else
-                return "--standard takes its90 or ipts68, not " + inQuotes(option.value);
+                return "--standard takes its90 or ipts68, not " + shell::inQuotes(option.value);
         }
         if (option.name == typeOption) {
-            const auto index = typeIndexOf(state, option.value);
+            const auto index = typeIndexOf(model, option.value);
             if (!index)
-                return "--type takes S, R, J, K, T, E, B or N, not " + inQuotes(option.value);
-            state.setType(*index);
+                return "--type takes S, R, J, K, T, E, B or N, not " +
+                       shell::inQuotes(option.value);
+            model.setType(*index);
         }
     }
     for (const platform::GivenOption& option : given) {
         if (option.name != junctionOption) continue;
         const shell::CommandNumber number = shell::parseCommandNumber(option.value, false);
         if (number.fault != shell::NumberFault::None)
-            return "--reference-junction " + inQuotes(option.value) + ": " +
+            return "--reference-junction " + shell::inQuotes(option.value) + ": " +
                    std::string(shell::numberFaultText(number.fault));
-        const shell::TemperatureScale& scale = profile_.scales.at(screen.scaleIndex);
-        if (!state.setReferenceJunction(typedCelsius(scale, number.value))) {
-            const ThermocoupleType& type = state.current();
-            return "--reference-junction " + inQuotes(option.value) +
+        const shell::TemperatureScale& scale = profile().scales.at(screen.scaleIndex);
+        if (!model.setReferenceJunction(typedCelsius(scale, number.value))) {
+            const ThermocoupleType& type = model.current();
+            return "--reference-junction " + shell::inQuotes(option.value) +
                    " is no temperature of type " + type.letter + "'s range, " +
                    shell::plainNumberText(type.lowLimit) + " to " +
                    shell::plainNumberText(type.highLimit) +
@@ -115,13 +90,6 @@ std::optional<std::string> VoltexCommand::apply(const std::vector<platform::Give
         }
     }
     return std::nullopt;
-}
-
-std::unique_ptr<shell::BatchConverter>
-VoltexCommand::converter(const shell::ShellState& screen) const {
-    const auto index = static_cast<std::size_t>(screen.scaleIndex);
-    return std::make_unique<VoltexBatch>(state, profile_.scales.at(index), units.at(index),
-                                         screen.direction);
 }
 
 } // namespace voltex

@@ -3,26 +3,16 @@
 // junction beside the options every calculator has; the settings for the full screen, or the
 // conversion of the values given.
 #include "shell/calculator_command.h"
+#include "voltex/batch_conversion.h"
 #include "voltex/voltex.h"
 
 namespace voltex {
 
-class VoltexCommand final : public shell::CalculatorCommand {
+class VoltexCommand final : public shell::ModelCommand<Voltex, VoltexBatch> {
   public:
     VoltexCommand();
-    const shell::CommandTexts& texts() const override;
-    std::span<const platform::ProgramOption> ownOptions() const override;
-    const shell::CalculatorProfile& profile() const override { return profile_; }
-    const shell::ScaleUnits& scaleUnits() const override;
     std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
                                      const shell::ShellState& screen) override;
-    std::unique_ptr<shell::BatchConverter>
-    converter(const shell::ShellState& screen) const override;
-
-    Voltex state; // as the command line set it: the full screen starts with it
-
-  private:
-    shell::CalculatorProfile profile_;
 };
 
 } // namespace voltex
