@@ -4,7 +4,7 @@
 function(add_calculator_benches program conversion_library)
   add_executable(${program}_conversion_bench conversion_bench.cpp)
   target_link_libraries(${program}_conversion_bench
-    PRIVATE ${conversion_library} benchmark::benchmark_main)
+    PRIVATE ${conversion_library} bench_inputs benchmark::benchmark_main)
 
   add_executable(${program}_program_bench program_bench.cpp)
   target_link_libraries(${program}_program_bench PRIVATE program_figures)

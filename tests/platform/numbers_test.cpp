@@ -1,6 +1,6 @@
 #include "platform/numbers.h"
 
-#include "seeded_random.h"
+#include "tests/support/seeded_random.h"
 
 #include <gtest/gtest.h>
 

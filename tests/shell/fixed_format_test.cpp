@@ -1,6 +1,6 @@
 #include "shell/fixed_format.h"
 
-#include "tests/platform/seeded_random.h"
+#include "tests/support/seeded_random.h"
 
 #include <gtest/gtest.h>
 
