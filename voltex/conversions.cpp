@@ -15,14 +15,14 @@ bool its90(const Voltex& voltex) {
     return voltex.standard == Standard::Its90;
 }
 
-// The inverse of each ITS-90 type, built once when first needed.
-const ExactInverse& its90Inverse(int index) {
+// The inverse of the ITS-90 type at a row of the table, built once when first needed.
+const ExactInverse& its90Inverse(int row) {
     static const std::vector<ExactInverse> inverses = [] {
         std::vector<ExactInverse> all;
         for (const ThermocoupleType& type : its90Types()) all.emplace_back(type);
         return all;
     }();
-    return inverses.at(static_cast<std::size_t>(index - 1));
+    return inverses.at(static_cast<std::size_t>(row));
 }
 
 // The EMF of the reference junction itself: 0 at 0 degrees under both standards (every type's
@@ -49,7 +49,7 @@ TemperatureAnswer ipts68Temperature(const Voltex& voltex, double emf) {
 TemperatureAnswer its90Temperature(const Voltex& voltex, double emf) {
     const ThermocoupleType& type = voltex.current();
     const std::optional<double> t =
-        its90Inverse(type.index).temperature(emf + junctionOffset(voltex));
+        its90Inverse(voltex.currentType).temperature(emf + junctionOffset(voltex));
     if (!t) return {true};
     const float celsius = static_cast<float>(*t);
     return {false, celsius, celsius < type.lowLimit || celsius > type.highLimit};

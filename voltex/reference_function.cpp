@@ -26,9 +26,9 @@ double polynomial(const CoefficientSet& set, float argument) {
 
 SubRangeChoice selectSubRange(const ThermocoupleType& type, float t) {
     SubRangeChoice choice;
-    choice.subRange = 4;
-    for (int j = 3; j >= 1; --j)
-        if (type.subRanges[j - 1].upperBound >= t) choice.subRange = j;
+    choice.subRange = subRangeCount - 1;
+    for (int j = subRangeCount - 2; j >= 0; --j)
+        if (type.subRanges[j].upperBound >= t) choice.subRange = j;
     choice.outOfRange = t < type.lowLimit || t > type.highLimit;
     return choice;
 }
@@ -42,7 +42,7 @@ double exponentialTerm(const ExponentialTerm& term, float t) {
 }
 
 double emfFromTemperature(const ThermocoupleType& type, float t) {
-    const SubRange& subRange = type.subRanges[selectSubRange(type, t).subRange - 1];
+    const SubRange& subRange = type.subRanges[selectSubRange(type, t).subRange];
     double e = polynomial(subRange.coefficients, polynomialArgument(subRange.argument, t));
     if (subRange.extra.amplitude != 0) e = e + exponentialTerm(subRange.extra, t);
     return e;

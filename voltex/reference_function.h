@@ -6,7 +6,7 @@
 namespace voltex {
 
 struct SubRangeChoice {
-    int subRange = 1;        // 1..4: the smallest whose bound is at least t, else 4
+    int subRange = 0;        // the first sub-range whose bound is at least t, else the last
     bool outOfRange = false; // t below lowLimit or above highLimit
 };
 

@@ -11,7 +11,7 @@ struct TypeTexts {
     const char* alloys;
 };
 
-// The same eight types in every standard, in the order of their index.
+// The same eight types in every standard, in the order of their parts.
 constexpr TypeTexts typeTexts[typeCount] = {
     {"S", "platinum - 10% rhodium / platinum"},
     {"R", "platinum - 13% rhodium / platinum"},
@@ -52,12 +52,13 @@ SubRange above(std::initializer_list<double> microvolts, PolynomialArgument argu
     return upTo(noFurtherSubRange, microvolts, argument, extra);
 }
 
-ThermocoupleType row(int index, double low, double high,
+ThermocoupleType row(int partNumber, double low, double high,
                      std::initializer_list<SubRange> subRanges) {
+    const TypeTexts& texts = typeTexts[partNumber - 1]; // parts 1 to 8
     ThermocoupleType type;
-    type.index = index;
-    type.letter = typeTexts[index - 1].letter;
-    type.alloys = typeTexts[index - 1].alloys;
+    type.partNumber = partNumber;
+    type.letter = texts.letter;
+    type.alloys = texts.alloys;
     type.lowLimit = static_cast<float>(low);
     type.highLimit = static_cast<float>(high);
     std::size_t s = 0;

@@ -15,7 +15,9 @@ SubRange upTo(double bound, std::initializer_list<double> microvolts,
 SubRange above(std::initializer_list<double> microvolts, PolynomialArgument argument = {},
                ExponentialTerm extra = {});
 
-// Limits in degrees Celsius, held as the nearest floats.
-ThermocoupleType row(int index, double low, double high, std::initializer_list<SubRange> subRanges);
+// The type of a part of the standard (1 to 8, S to N), with its limits in degrees Celsius held
+// as the nearest floats.
+ThermocoupleType row(int partNumber, double low, double high,
+                     std::initializer_list<SubRange> subRanges);
 
 } // namespace voltex

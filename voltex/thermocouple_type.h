@@ -8,8 +8,8 @@
 
 namespace voltex {
 
-constexpr int typeCount = 8;     // indexes 1..8: S, R, J, K, T, E, B, N
-constexpr int subRangeCount = 4; // sub-ranges 1..4
+constexpr int typeCount = 8;     // S, R, J, K, T, E, B, N
+constexpr int subRangeCount = 4; // lowest first
 constexpr int coefficientCount = 15;
 
 // The bound value that marks a sub-range as not used.
@@ -46,7 +46,7 @@ struct SubRange {
 };
 
 struct ThermocoupleType {
-    int index = 0; // 1..8, also its part number of the standard
+    int partNumber = 0; // 1..8, the part of the standard that defines it, as the heading shows
     std::string letter;
     std::string alloys;
     float lowLimit = 0;  // degrees Celsius
@@ -54,7 +54,7 @@ struct ThermocoupleType {
     std::array<SubRange, subRangeCount> subRanges{};
 };
 
-using ThermocoupleTypes = std::array<ThermocoupleType, typeCount>; // [index - 1]
+using ThermocoupleTypes = std::array<ThermocoupleType, typeCount>; // in the order of their parts
 
 // A coefficient set from its microvolt figures c0, c1, ...; what is not written is 0.
 CoefficientSet coefficientsInMicrovolts(std::initializer_list<double> microvolts);

@@ -36,12 +36,12 @@ bool Voltex::setReferenceJunction(double celsius) {
 
 std::string standardPanelText(const Voltex& voltex) {
     if (voltex.standard == Standard::Its90) return its90Text;
-    return "BS 4937 part" + platform::numberToText(voltex.current().index) + " ";
+    return "BS 4937 part" + platform::numberToText(voltex.current().partNumber) + " ";
 }
 
 std::string standardHeadingText(const Voltex& voltex) {
     if (voltex.standard == Standard::Its90) return its90Text;
-    return "BS4937 part" + platform::numberToText(voltex.current().index) + " ";
+    return "BS4937 part" + platform::numberToText(voltex.current().partNumber) + " ";
 }
 
 } // namespace voltex

@@ -55,7 +55,7 @@ TEST(Its90Function, PublishedSingleValues) {
 struct BoundCase {
     char letter;
     double t;
-    int subRange; // 1-based
+    int subRange; // counting from 0, lowest first
 };
 
 // The bounds are the published ones; a temperature on a bound (held as the nearest float, as
@@ -63,15 +63,15 @@ struct BoundCase {
 // sub-range is extended.
 TEST(Its90Function, SubRangeAtEveryBound) {
     const BoundCase cases[] = {
-        {'S', 1064.17, 1}, {'S', 1064.19, 2}, {'S', 1664.49, 2}, {'S', 1664.51, 3},
-        {'S', 1900, 3},    {'S', -60, 1},     {'R', 1064.17, 1}, {'R', 1664.51, 3},
-        {'J', 760, 1},     {'J', 760.01, 2},  {'K', 0, 1},       {'K', 1e-9, 2},
-        {'T', 0, 1},       {'E', 1e-9, 2},    {'N', -1e-9, 1},   {'B', 630.61, 1},
-        {'B', 630.62, 2},  {'B', 1900, 2},    {'B', -10, 1},
+        {'S', 1064.17, 0}, {'S', 1064.19, 1}, {'S', 1664.49, 1}, {'S', 1664.51, 2},
+        {'S', 1900, 2},    {'S', -60, 0},     {'R', 1064.17, 0}, {'R', 1664.51, 2},
+        {'J', 760, 0},     {'J', 760.01, 1},  {'K', 0, 0},       {'K', 1e-9, 1},
+        {'T', 0, 0},       {'E', 1e-9, 1},    {'N', -1e-9, 0},   {'B', 630.61, 0},
+        {'B', 630.62, 1},  {'B', 1900, 1},    {'B', -10, 0},
     };
     for (const BoundCase& c : cases) {
         const ThermocoupleType& type = its90(c.letter);
-        EXPECT_EQ(&exactSubRange(type, c.t), &type.subRanges.at(c.subRange - 1))
+        EXPECT_EQ(&exactSubRange(type, c.t), &type.subRanges.at(c.subRange))
             << c.letter << " " << c.t;
     }
     for (const ThermocoupleType& type : its90Types())

@@ -10,10 +10,16 @@
 
 namespace voltex::test {
 
-inline const ThermocoupleType& its90(char letter) {
-    for (const ThermocoupleType& t : its90Types())
-        if (t.letter[0] == letter) return t;
+// The row of a type in the table, counting from 0.
+inline std::size_t its90Row(char letter) {
+    const ThermocoupleTypes& types = its90Types();
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i].letter[0] == letter) return i;
     throw std::invalid_argument("no such type");
+}
+
+inline const ThermocoupleType& its90(char letter) {
+    return its90Types().at(its90Row(letter));
 }
 
 inline const ExactInverse& its90Inverse(char letter) {
@@ -22,7 +28,7 @@ inline const ExactInverse& its90Inverse(char letter) {
         for (const ThermocoupleType& t : its90Types()) v.emplace_back(t);
         return v;
     }();
-    return all.at(static_cast<std::size_t>(its90(letter).index - 1));
+    return all.at(its90Row(letter));
 }
 
 // The eight letters as parameters of a test suite, named "typeK" and so on.

@@ -18,27 +18,27 @@ const ThermocoupleType& row(char letter) {
 
 struct CoefficientCase {
     char letter;
-    int subRange; // 1..4
+    int subRange; // counting from 0, lowest first
     int k;
     double microvolts;
 };
 
 TEST(ReferenceTable, CoefficientsSitInTheirSubRangeAndPower) {
     const CoefficientCase cases[] = {
-        {'S', 1, 0, 0},
-        {'S', 2, 0, -298.245},
-        {'J', 1, 1, 5.0372753027e1},
-        {'T', 1, 14, 7.9795893156e-28},
-        {'K', 2, 0, -1.8533063273e1},
-        {'K', 1, 10, -1.1382797374e-20},
-        {'R', 4, 3, -2.786},
-        {'B', 1, 8, 1.3299505137e-22},
-        {'N', 2, 9, 1.9557197559e-23},
-        {'E', 1, 13, -4.3671808488e-26},
-        {'J', 2, 0, 2.9721751778e5},
+        {'S', 0, 0, 0},
+        {'S', 1, 0, -298.245},
+        {'J', 0, 1, 5.0372753027e1},
+        {'T', 0, 14, 7.9795893156e-28},
+        {'K', 1, 0, -1.8533063273e1},
+        {'K', 0, 10, -1.1382797374e-20},
+        {'R', 3, 3, -2.786},
+        {'B', 0, 8, 1.3299505137e-22},
+        {'N', 1, 9, 1.9557197559e-23},
+        {'E', 0, 13, -4.3671808488e-26},
+        {'J', 1, 0, 2.9721751778e5},
     };
     for (const CoefficientCase& c : cases) {
-        const CoefficientSet& set = row(c.letter).subRanges.at(c.subRange - 1).coefficients;
+        const CoefficientSet& set = row(c.letter).subRanges.at(c.subRange).coefficients;
         EXPECT_EQ(set.c.at(c.k), c.microvolts) << c.letter << c.subRange << " c" << c.k;
         EXPECT_EQ(set.volts.at(c.k), 1e-6 * c.microvolts) << c.letter << c.subRange << " c" << c.k;
     }
@@ -73,7 +73,7 @@ TEST(ReferenceTable, RowsAreInPartOrderWithTheirTexts) {
     const char* letters = "SRJKTEBN";
     for (int i = 0; i < typeCount; ++i) {
         EXPECT_EQ(ipts68Types()[i].letter, std::string(1, letters[i]));
-        EXPECT_EQ(ipts68Types()[i].index, i + 1);
+        EXPECT_EQ(ipts68Types()[i].partNumber, i + 1);
     }
     EXPECT_EQ(row('B').alloys, "platinum - 30% rhodium / platinum - 6% rhodium");
     EXPECT_EQ(row('K').alloys, "nickel - chromium / nickel - aluminium");

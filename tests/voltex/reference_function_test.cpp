@@ -21,20 +21,20 @@ double typeKExtraTerm(float t) {
 struct SubRangeCase {
     char letter;
     float t;
-    int subRange;
+    int subRange; // counting from 0, lowest first
     bool outOfRange;
 };
 
 TEST(SelectSubRange, BoundsBelongToTheLowerSubRange) {
     const SubRangeCase cases[] = {
-        {'S', 630.74F, 1, false},  {'S', 630.75F, 2, false}, {'S', 1064.43F, 2, false},
-        {'S', 1064.44F, 3, false}, {'S', 1665, 3, false},    {'S', 1665.01F, 4, false},
-        {'S', 1767.6F, 4, false},  {'S', 1767.7F, 4, true},  {'S', -50, 1, false},
-        {'S', -50.01F, 1, true},   {'J', 760, 1, false},     {'J', 760.01F, 2, false},
-        {'K', 0, 1, false},        {'K', 1e-3F, 2, false},   {'K', -270, 1, false},
-        {'K', -270.5F, 1, true},   {'T', 0, 1, false},       {'E', 0.5F, 2, false},
-        {'N', 0, 1, false},        {'B', 5000, 1, true},     {'B', 1820, 1, false},
-        {'B', -1, 1, true},        {'K', 1e30F, 4, true},
+        {'S', 630.74F, 0, false},  {'S', 630.75F, 1, false}, {'S', 1064.43F, 1, false},
+        {'S', 1064.44F, 2, false}, {'S', 1665, 2, false},    {'S', 1665.01F, 3, false},
+        {'S', 1767.6F, 3, false},  {'S', 1767.7F, 3, true},  {'S', -50, 0, false},
+        {'S', -50.01F, 0, true},   {'J', 760, 0, false},     {'J', 760.01F, 1, false},
+        {'K', 0, 0, false},        {'K', 1e-3F, 1, false},   {'K', -270, 0, false},
+        {'K', -270.5F, 0, true},   {'T', 0, 0, false},       {'E', 0.5F, 1, false},
+        {'N', 0, 0, false},        {'B', 5000, 0, true},     {'B', 1820, 0, false},
+        {'B', -1, 0, true},        {'K', 1e30F, 3, true},
     };
     for (const SubRangeCase& c : cases) {
         const SubRangeChoice choice = selectSubRange(type(c.letter), c.t);

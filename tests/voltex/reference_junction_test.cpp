@@ -24,7 +24,7 @@ const JunctionCase junctionCases[] = {
 Voltex its90With(char letter, float junction) {
     Voltex v;
     v.setStandard(Standard::Its90);
-    v.setType(test::its90(letter).index - 1);
+    v.setType(static_cast<int>(test::its90Row(letter)));
     EXPECT_TRUE(v.setReferenceJunction(junction)) << letter << " " << junction;
     return v;
 }

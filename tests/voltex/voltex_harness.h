@@ -17,8 +17,9 @@ struct VoltexHarness {
 
     // Selects a type by its letter.
     void selectType(char letter) {
-        for (const ThermocoupleType& t : voltex.types())
-            if (t.letter[0] == letter) voltex.currentType = t.index - 1;
+        const ThermocoupleTypes& types = voltex.types();
+        for (std::size_t i = 0; i < types.size(); ++i)
+            if (types[i].letter[0] == letter) voltex.currentType = static_cast<int>(i);
     }
 
     // The heading for the current settings, then one result line written on row 12.
