@@ -13,6 +13,7 @@ namespace {
 std::optional<std::string_view> nominalRefusal(double ohms) {
     if (!shell::fitsFloat(ohms)) return "A nominal resistance must be a number a float can hold.";
     if (!(static_cast<float>(ohms) > 0)) return "A nominal resistance must be above zero.";
+    if (ohms < lowestNominalResistance) return "A nominal resistance must be at least 1 milliohm.";
     if (ohms > highestNominalResistance) return "A nominal resistance must not exceed 1 megohm.";
     return std::nullopt;
 }

@@ -11,7 +11,10 @@
 
 namespace ohmtrak {
 
-// Above this the resistances no longer fit the fields of the screen and the paper.
+// Above the highest the resistances no longer fit the fields of the screen and the paper; below
+// the lowest the nominal resistance's own field, in ohms to three decimals, would show nothing
+// of it.
+constexpr double lowestNominalResistance = 1e-3; // ohms
 constexpr double highestNominalResistance = 1e6; // ohms
 
 // Each returns why the value was refused (a sentence of at most 60 characters), or nothing

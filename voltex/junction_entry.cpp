@@ -4,6 +4,7 @@
 #include "shell/float_range.h"
 #include "shell/number_display.h"
 #include "shell/number_entry.h"
+#include "shell/screen_field.h"
 #include "shell/services.h"
 #include "voltex/screens.h"
 
@@ -35,11 +36,6 @@ std::string promptText(const Voltex& voltex, const shell::Shell& shell) {
            shownTemperature(shell, voltex.referenceJunction) + "):";
 }
 
-void blankRow(platform::ConsoleServices& console, int row) {
-    console.moveCursor(row, 1);
-    console.printText(std::string(80, ' '));
-}
-
 // The typed value in Celsius, or NaN when it is no number or no float can hold it.
 float typedCelsius(const shell::Shell& shell, const std::string& field) {
     const double value = shell::parseRequiredNumber(field, shell.profile.exaSuffixOnEntry);
@@ -49,23 +45,19 @@ float typedCelsius(const shell::Shell& shell, const std::string& field) {
 
 } // namespace
 
-void clearJunctionEntry(shell::Shell& shell) {
-    blankRow(shell.console, entryRow);
-}
-
 bool enterReferenceJunction(Voltex& voltex, shell::Shell& shell) {
     platform::ConsoleServices& console = shell.console;
-    blankRow(console, promptRow);
+    shell::blankField(console, promptRow, 1, 80);
     console.moveCursor(promptRow, 1);
     console.printText(promptText(voltex, shell));
     console.moveCursor(entryRow, entryColumn);
     const std::string field = platform::readField(console.readLine("", true, false));
-    blankRow(console, entryRow);
+    shell::blankField(console, entryRow, 1, 80);
     if (field.empty() || voltex.setReferenceJunction(typedCelsius(shell, field))) return true;
     // Screen only: option 8 is no calculation, so nothing of it goes to paper.
     console.moveCursor(entryRow, entryColumn);
     console.setColour(platform::blinking(platform::Colour::Black), platform::Colour::White);
-    console.printText(" Invalid input ");
+    console.printText(shell::invalidInputText);
     console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
     return false;
 }

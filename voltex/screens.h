@@ -14,9 +14,8 @@ void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key
 
 // Asks for the reference junction's temperature in the selected scale on rows 23 and 24. True
 // when the value was taken or Return alone kept it; false when it was refused and the old
-// value kept, with " Invalid input " left on row 24.
+// value kept, with " Invalid input " left on row 24 until the menu's next key.
 bool enterReferenceJunction(Voltex& voltex, shell::Shell& shell);
-void clearJunctionEntry(shell::Shell& shell);                  // row 24
 void showTypePanel(const Voltex& voltex, shell::Shell& shell); // rows 17 to 19
 
 // Clears the screen and writes the heading with the valid input range (and prints it with hard

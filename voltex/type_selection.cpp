@@ -28,7 +28,6 @@ int typeForKey(const Voltex& voltex, const platform::Key& key) {
 } // namespace
 
 void handleTypeKey(Voltex& voltex, shell::Shell& shell, const platform::Key& key) {
-    clearJunctionEntry(shell); // a refusal stays on view until the next key
     shell::showOptionDescription(shell, typePrompt());
     if (key.isCharAnyCase('i'))
         voltex.setStandard(voltex.standard == Standard::Its90 ? Standard::Ipts68 : Standard::Its90);

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, TypedNominalResistance,
                                            TypedNominal{"10k", 10000, "+10000.000"},
                                            TypedNominal{"1M", 1e6f, "+1000000.000"},
                                            TypedNominal{"999.9999", 999.9999f, "+1000.000"},
-                                           TypedNominal{"1e-15", 1, "  +1.000"}),
+                                           TypedNominal{"1e-15", 1, "  +1.000"},
+                                           TypedNominal{"1m", 1e-3f, "  +0.001"}),
                          [](const auto& c) { return testing_support::caseName(c.param.typed); });
 
 TEST_F(NominalResistance, EmptyEntryKeepsTheValueAndShowsTheDescriptionAgain) {
@@ -111,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedNominal{"0", "A nominal resistance must be above zero."},
         RefusedNominal{"abc", "A nominal resistance must be above zero."},
         RefusedNominal{"1d-300", "A nominal resistance must be above zero."},
+        RefusedNominal{"0.9999m", "A nominal resistance must be at least 1 milliohm."},
+        RefusedNominal{"1d-30", "A nominal resistance must be at least 1 milliohm."},
         RefusedNominal{"2M", "A nominal resistance must not exceed 1 megohm."},
         RefusedNominal{"Q", "Give a number, or one of the letters P, C, D, F."}),
     [](const auto& c) { return testing_support::caseName(c.param.typed); });

@@ -249,6 +249,60 @@ TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
     exitProgram();
 }
 
+// A refused nominal resistance leaves its blinking mark on row 24 and the reason on row 25 until
+// the next key, whether that key stays on option 8 or goes to another option.
+TEST_F(Ohmtrak, ARefusedNominalResistanceIsClearedByTheNextKey) {
+    for (const std::string& next : {std::string("x"), key::up(), std::string("8")}) {
+        type(menuOptions("8"));
+        line("0");
+        ASSERT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input") << s.screenText();
+        EXPECT_TRUE(s.cell(24, 15).blink);
+        EXPECT_EQ(row(25), "             A nominal resistance must be above zero.");
+        type(next);
+        EXPECT_EQ(row(24), "") << s.screenText();
+        EXPECT_EQ(row(25), "") << s.screenText();
+    }
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
+}
+
+// The field of row 17 runs from column 46 to the frame at column 73: every value it can be
+// given shows whole inside it, and a shorter value after a longer one leaves nothing behind.
+TEST_F(Ohmtrak, TheNominalResistanceShowsWholeInsideItsFieldAtItsLargestValues) {
+    struct Entry {
+        const char* typed;
+        const char* shown; // from column 46
+        const char* refusal = nullptr;
+    };
+    const Entry entries[] = {
+        {"1M", "+1000000.000Ω"},
+        {"5", "  +5.000Ω"},
+        {"999999.9999", "+1000000.000Ω"}, // rounds up to 1 megohm in single precision
+        {"1000000.01", "+1000000.000Ω", "A nominal resistance must not exceed 1 megohm."},
+        {"1d20", "+1000000.000Ω", "A nominal resistance must not exceed 1 megohm."},
+        {"1m", "  +0.001Ω"},
+        {"0.5m", "  +0.001Ω", "A nominal resistance must be at least 1 milliohm."},
+        {"1M", "+1000000.000Ω"},
+    };
+    for (const Entry& e : entries) {
+        type(menuOptions("8"));
+        line(e.typed);
+        std::string field = e.shown;
+        field += std::string(27 - (field.size() - 1), ' '); // the ohm sign is one cell
+        EXPECT_EQ(s.textAt(17, 46, 27), field) << e.typed;
+        EXPECT_EQ(s.textAt(17, 73, 1), "║") << e.typed;
+        EXPECT_EQ(row(25), e.refusal ? std::string(13, ' ') + e.refusal : "") << e.typed;
+    }
+    // Drawn anew, with the space before the ohm sign; the heading has room for it too.
+    type(menuOptions("3"));
+    EXPECT_EQ(row(3), "     +1000000.000Ω platinum resistance thermometers.");
+    EXPECT_EQ(row(6), "     Valid input range  -200.00 Celsius (+184931.605 Ω)");
+    EXPECT_EQ(row(7), "     to  +850.00 Celsius (+3902622.496 Ω)");
+    line("");
+    ASSERT_TRUE(s.waitForText("Display Help", 23));
+    EXPECT_EQ(s.textAt(17, 46, 28), "+1000000.000 Ω             ║");
+    exitProgram();
+}
+
 TEST_F(Ohmtrak, SigtermInACalculationRestoresTheTerminal) {
     type(menuOptions("3"));
     ASSERT_TRUE(s.waitForText("calculation.", 2));

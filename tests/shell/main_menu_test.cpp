@@ -220,5 +220,27 @@ TEST_F(MainMenu, Option8GoesToTheProgramWithEveryKey) {
     EXPECT_EQ(shell.state.currentOption, 7);
 }
 
+// What an option says under the description about a refused entry stays until the next key,
+// whichever option that key goes to.
+TEST(MainMenuEntryRows, ARefusalStaysUntilTheNextKey) {
+    struct Case {
+        const char* name;
+        std::vector<Key> after;
+        bool shown;
+    };
+    const Case cases[] = {{"no key yet", {}, true},
+                          {"key kept on option 8", {'k'_key}, false},
+                          {"key to another option", {keys::Up}, false},
+                          {"refused again", {keys::Return}, true}};
+    for (const Case& c : cases) {
+        ShellHarness h;
+        h.type("8\r");
+        for (const Key& k : c.after) h.key(k);
+        h.runMenu();
+        EXPECT_EQ(h.text(24, 14, 7), c.shown ? "refused" : "       ") << c.name;
+        EXPECT_EQ(h.text(25, 14, 7), c.shown ? "because" : "       ") << c.name;
+    }
+}
+
 } // namespace
 } // namespace shell::test

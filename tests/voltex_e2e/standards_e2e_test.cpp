@@ -62,6 +62,18 @@ TEST_F(Standards, KeyCTakesTheJunctionAndKeepsItAgainstBadInput) {
     EXPECT_EQ(resultFor("25"), "+0.000V");
 }
 
+// The refusal stays on view only until the next key, also when that key leaves option 8.
+TEST_F(Standards, ARefusedJunctionIsClearedByTheNextKey) {
+    for (const std::string& next : {std::string("k"), key::up()}) {
+        type(key::f(8));
+        type("c");
+        line("1400");
+        ASSERT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input") << s.screenText();
+        type(next);
+        EXPECT_EQ(row(24), "") << s.screenText();
+    }
+}
+
 // Started as `voltex --standard its90 --reference-junction 25`.
 class FromTheCommandLine : public Standards {
   protected:
