@@ -15,6 +15,34 @@ constexpr std::size_t bufferSize = 1 << 18;
 constexpr std::size_t numberFieldWidth = 12; // in the text format, at least
 constexpr std::string_view textGap = "  ";
 constexpr std::string_view statusHeading = "status";
+constexpr std::size_t shortCapacity = RowWriter::ShortText::capacity;
+
+RowWriter::ShortText shortText(std::string_view text) {
+    RowWriter::ShortText t;
+    t.size = std::min(text.size(), t.bytes.size());
+    std::copy_n(text.begin(), t.size, t.bytes.begin());
+    return t;
+}
+
+std::string_view separatorText(BatchFormat format) {
+    switch (format) {
+    case BatchFormat::Text:
+        return textGap;
+    case BatchFormat::Csv:
+        return ",";
+    case BatchFormat::Tsv:
+        return "\t";
+    }
+    return "";
+}
+
+// Copies a short text as one block of fixed size (a few vector moves, no call into the C
+// library); out has room for the whole block, and the bytes beyond the text are written over
+// by what follows or never sent.
+char* putShort(char* out, const RowWriter::ShortText& text) {
+    std::memcpy(out, text.bytes.data(), shortCapacity);
+    return out + text.size;
+}
 
 // Characters as a terminal shows them: UTF-8 continuation bytes take no room.
 std::size_t displayWidth(std::string_view text) {
@@ -39,8 +67,14 @@ std::string_view statusText(BatchStatus status) {
 
 RowWriter::RowWriter(int fd, BatchFormat format, BatchColumns columns)
     : fd_(fd), format_(format), columns_(std::move(columns)), buffer_(bufferSize) {
-    for (std::size_t i = 0; i < widths_.size(); ++i)
+    separator_ = shortText(separatorText(format_));
+    for (BatchStatus status : {BatchStatus::Ok, BatchStatus::OutOfRange, BatchStatus::Invalid})
+        rowEnds_[static_cast<std::size_t>(status)] =
+            shortText(std::string(separatorText(format_)) + std::string(statusText(status)) + "\n");
+    for (std::size_t i = 0; i < widths_.size(); ++i) {
         widths_[i] = std::max(numberFieldWidth, displayWidth(columns_[i].heading));
+        rowCapacity_ += widths_[i] + fixedTextCapacity + shortCapacity;
+    }
 }
 
 RowWriter::~RowWriter() {
@@ -73,30 +107,16 @@ void RowWriter::put(std::string_view text) {
 }
 
 void RowWriter::separator() {
-    switch (format_) {
-    case BatchFormat::Text:
-        put(textGap);
-        break;
-    case BatchFormat::Csv:
-        put(",");
-        break;
-    case BatchFormat::Tsv:
-        put("\t");
-        break;
-    }
+    put({separator_.bytes.data(), separator_.size});
 }
 
-void RowWriter::numberField(std::size_t column, double value) {
-    if (column > 0) separator();
-    char text[fixedTextCapacity];
-    const char* end = formatFixed(text, value, columns_[column].decimals);
-    const auto size = static_cast<std::size_t>(end - text);
-    if (format_ == BatchFormat::Text && size < widths_[column]) {
-        reserve(widths_[column]);
-        std::memset(buffer_.data() + used_, ' ', widths_[column] - size);
-        used_ += widths_[column] - size;
-    }
-    put({text, size});
+// The number, right-aligned in its column in the text format, at out, where rowCapacity_ bytes
+// are free; returns the end. The digits go straight into the buffer: this runs for every value
+// of a stream.
+char* RowWriter::numberField(char* out, std::size_t column, double value) const {
+    if (column > 0) out = putShort(out, separator_);
+    const std::size_t width = format_ == BatchFormat::Text ? widths_[column] : 0;
+    return formatFixedAligned(out, value, columns_[column].decimals, width);
 }
 
 void RowWriter::textField(std::size_t column, std::string_view text) {
@@ -123,9 +143,10 @@ void RowWriter::textField(std::size_t column, std::string_view text) {
 }
 
 void RowWriter::endRow(BatchStatus status) {
-    separator();
-    put(statusText(status));
-    put("\n");
+    reserve(shortCapacity);
+    used_ = static_cast<std::size_t>(
+        putShort(buffer_.data() + used_, rowEnds_[static_cast<std::size_t>(status)]) -
+        buffer_.data());
 }
 
 void RowWriter::header() {
@@ -136,13 +157,17 @@ void RowWriter::header() {
 }
 
 void RowWriter::row(const BatchConversion& c) {
-    numberField(0, c.input);
+    reserve(rowCapacity_);
+    char* const start = buffer_.data();
+    char* out = numberField(start + used_, 0, c.input);
+    if (c.status != BatchStatus::Invalid) {
+        out = numberField(out, 1, c.result);
+        out = numberField(out, 2, c.sensitivity);
+    }
+    used_ = static_cast<std::size_t>(out - start);
     if (c.status == BatchStatus::Invalid) {
         textField(1, "");
         textField(2, "");
-    } else {
-        numberField(1, c.result);
-        numberField(2, c.sensitivity);
     }
     endRow(c.status);
 }

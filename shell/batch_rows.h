@@ -49,11 +49,18 @@ class RowWriter {
     bool flush();
     bool failed() const { return failed_; }
 
+    // A text of a few bytes kept where it can be copied as one fixed-size block.
+    struct ShortText {
+        static constexpr std::size_t capacity = 32;
+        std::array<char, capacity> bytes{};
+        std::size_t size = 0;
+    };
+
   private:
     void reserve(std::size_t bytes);
     void put(std::string_view text);
     void separator();
-    void numberField(std::size_t column, double value);
+    char* numberField(char* out, std::size_t column, double value) const;
     void textField(std::size_t column, std::string_view text);
     void endRow(BatchStatus status);
 
@@ -61,6 +68,9 @@ class RowWriter {
     BatchFormat format_;
     BatchColumns columns_;
     std::array<std::size_t, 3> widths_{}; // of the text format's columns
+    ShortText separator_;
+    std::array<ShortText, 3> rowEnds_; // the separator, the status and the line end, by status
+    std::size_t rowCapacity_ = 0;      // the most a row of numbers takes, with room to copy
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;

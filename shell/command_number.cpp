@@ -2,7 +2,10 @@
 
 #include "shell/number_entry.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -54,6 +57,29 @@ double prefixFactor(std::string_view rest, bool exaSuffix) {
     return suffixFactor(rest[0], exaSuffix);
 }
 
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> exactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t exactIntegerLimit = std::uint64_t{1} << 53;
+
+// Digits with an optional point and no exponent (text[begin, end) with the point, if any, at
+// point): when the digits make a whole number a double holds exactly and there are few
+// decimals, the value is that number divided by an exact power of ten. One correctly rounded
+// division of two exact values is the nearest double to the decimal, the same as from_chars
+// gives, at a fraction of its cost; other numbers get no value here.
+std::optional<double> shortDecimal(std::string_view text, std::size_t begin, std::size_t point,
+                                   std::size_t end) {
+    const std::size_t digits = end - begin - (point < end ? 1 : 0);
+    const std::size_t decimals = point < end ? end - point - 1 : 0;
+    if (digits > 19 || decimals >= exactPowersOfTen.size()) return std::nullopt;
+    std::uint64_t whole = 0;
+    for (std::size_t i = begin; i < end; ++i)
+        if (i != point) whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    if (whole > exactIntegerLimit) return std::nullopt;
+    return static_cast<double>(whole) / exactPowersOfTen[decimals];
+}
+
 // The double of sign, mantissa and exponent; an exponent letter at `letter` that is "d" is read
 // as "e".
 CommandNumber readDouble(std::string_view number, std::size_t letter) {
@@ -90,6 +116,10 @@ CommandNumber parseCommandNumber(std::string_view text, bool exaSuffix) {
         return {0, NumberFault::ExaExponent};
     const double factor = prefixFactor(text.substr(numberEnd), exaSuffix);
     if (factor == 0) return {0, NumberFault::NotANumber};
+    if (numberEnd == mantissaEnd) {
+        if (const std::optional<double> value = shortDecimal(text, i, integerEnd, mantissaEnd))
+            return {(text[0] == '-' ? -*value : *value) * factor, NumberFault::None};
+    }
     // from_chars takes no "+".
     const std::size_t from = text[0] == '+' ? 1 : 0;
     CommandNumber number = readDouble(text.substr(from, numberEnd - from), mantissaEnd - from);

@@ -67,18 +67,44 @@ void writeDigits(char* end, std::uint64_t n, int count) {
     if (count == 1) *--end = static_cast<char>('0' + n % 10);
 }
 
+// Decimal digits of n (1 for 0): from its bit length, corrected by one comparison.
 int digitCount(std::uint64_t n) {
-    int count = 1;
-    for (std::uint64_t limit = 10; n >= limit && count < 19; limit *= 10) ++count;
-    return n >= 10000000000000000000ULL ? 20 : count;
+    static constexpr std::array<std::uint64_t, 20> limits = [] {
+        std::array<std::uint64_t, 20> l{};
+        std::uint64_t p = 1;
+        for (std::size_t i = 1; i < l.size(); ++i) l[i] = p *= 10;
+        return l;
+    }();
+    // 1233 / 4096 is just above log10(2).
+    const int guess = ((64 - std::countl_zero(n | 1)) * 1233) >> 12;
+    return guess + (n >= limits[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
-// The digits of a scaled magnitude with `Decimals` of them after the point; a constant divisor
-// lets the compiler divide by multiplying.
-template <int Decimals> char* writeScaled(char* out, std::uint64_t scaled) {
+constexpr std::size_t padBlock = 32;
+
+// Spaces before a text of `size` characters in a field of `width`. A short pad is written as
+// one block of fixed size, which the room the caller gives holds, and the text then covers.
+char* pad(char* out, std::size_t size, std::size_t width) {
+    if (size >= width) return out;
+    const std::size_t count = width - size;
+    if (count <= padBlock)
+        std::memset(out, ' ', padBlock);
+    else
+        std::memset(out, ' ', count);
+    return out + count;
+}
+
+// The digits of a scaled magnitude with `Decimals` of them after the point, right-aligned in
+// `width`; a constant divisor lets the compiler divide by multiplying.
+template <int Decimals>
+char* writeScaled(char* out, std::uint64_t scaled, bool negative, std::size_t width) {
     constexpr std::uint64_t unit = powersOfTen[Decimals];
     const std::uint64_t integer = scaled / unit;
     const int integerDigits = digitCount(integer);
+    const auto size = static_cast<std::size_t>((negative ? 1 : 0) + integerDigits +
+                                               (Decimals > 0 ? Decimals + 1 : 0));
+    out = pad(out, size, width);
+    if (negative) *out++ = '-';
     out += integerDigits;
     writeDigits(out, integer, integerDigits);
     if constexpr (Decimals == 0) {
@@ -92,25 +118,39 @@ template <int Decimals> char* writeScaled(char* out, std::uint64_t scaled) {
 }
 
 template <int... Decimals>
-char* writeScaled(char* out, std::uint64_t scaled, int decimals,
+char* writeScaled(char* out, std::uint64_t scaled, bool negative, std::size_t width, int decimals,
                   std::integer_sequence<int, Decimals...>) {
     char* end = out;
-    (void)((decimals == Decimals && (end = writeScaled<Decimals>(out, scaled), true)) || ...);
+    (void)((decimals == Decimals &&
+            (end = writeScaled<Decimals>(out, scaled, negative, width), true)) ||
+           ...);
     return end;
+}
+
+char* slowFixedAligned(char* out, double value, int decimals, std::size_t width) {
+    char text[fixedTextCapacity];
+    const char* end = slowFixed(text, value, decimals);
+    const auto size = static_cast<std::size_t>(end - text);
+    out = pad(out, size, width);
+    std::memcpy(out, text, size);
+    return out + size;
 }
 
 } // namespace
 
-char* formatFixed(char* out, double value, int decimals) {
-    if (decimals < 0 || decimals > maxFixedDecimals) return slowFixed(out, value, decimals);
+char* formatFixedAligned(char* out, double value, int decimals, std::size_t width) {
+    if (decimals < 0 || decimals > maxFixedDecimals)
+        return slowFixedAligned(out, value, decimals, width);
     const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(decimals)];
     // Also false for NaN and the infinities.
     if (!(std::fabs(value) * static_cast<double>(unit) < largestScaled))
-        return slowFixed(out, value, decimals);
-    const std::uint64_t scaled = scaledMagnitude(value, decimals);
-    if (std::signbit(value)) *out++ = '-';
-    return writeScaled(out, scaled, decimals,
+        return slowFixedAligned(out, value, decimals, width);
+    return writeScaled(out, scaledMagnitude(value, decimals), std::signbit(value), width, decimals,
                        std::make_integer_sequence<int, maxFixedDecimals + 1>{});
+}
+
+char* formatFixed(char* out, double value, int decimals) {
+    return formatFixedAligned(out, value, decimals, 0);
 }
 
 } // namespace shell

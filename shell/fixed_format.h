@@ -15,4 +15,9 @@ constexpr std::size_t fixedTextCapacity = 330;
 // maxFixedDecimals; 0 writes no point. Infinities and NaN are written as snprintf writes them.
 char* formatFixed(char* out, double value, int decimals);
 
+// The same text right-aligned in a field of `width` characters: spaces before it when it is
+// shorter. out needs room for width + fixedTextCapacity bytes (bytes beyond the returned end
+// may be written over).
+char* formatFixedAligned(char* out, double value, int decimals, std::size_t width);
+
 } // namespace shell

@@ -1,6 +1,5 @@
 #include "voltex/batch_conversion.h"
 
-#include "voltex/conversions.h"
 #include "voltex/exact_emf.h"
 
 namespace voltex {
@@ -21,7 +20,8 @@ shell::BatchStatus statusOf(bool outOfRange) {
 
 VoltexBatch::VoltexBatch(const Voltex& voltex, const shell::TemperatureScale& scale,
                          const shell::ScaleUnit& unit, shell::CalculationDirection direction)
-    : voltex_(voltex), scale_(scale), unit_(unit), direction_(direction) {}
+    : voltex_(voltex), forward_(voltex), inverse_(voltex), scale_(scale), unit_(unit),
+      direction_(direction) {}
 
 shell::BatchColumns VoltexBatch::columns() const {
     const shell::BatchColumn temperature{shell::temperatureHeading(unit_), temperatureDecimals};
@@ -34,12 +34,12 @@ shell::BatchColumns VoltexBatch::columns() const {
 }
 
 double VoltexBatch::microvoltsPerDegree(float celsius) const {
-    return exactEmfAndSlope(voltex_.current(), celsius).slope * microvolts * unit_.celsiusPerDegree;
+    return exactEmfAndSlope(forward_.type(), celsius).slope * microvolts * unit_.celsiusPerDegree;
 }
 
 shell::BatchConversion VoltexBatch::fromTemperature(double x) const {
     const float celsius = typedCelsius(scale_, x);
-    const EmfAnswer answer = emfForTemperature(voltex_, celsius);
+    const EmfAnswer answer = forward_.checkedEmf(celsius);
     const double typed = shell::toFloat(x);
     if (answer.check == shell::RangeCheck::Invalid) return {shell::BatchStatus::Invalid, typed};
     return {statusOf(answer.check == shell::RangeCheck::OutOfRange), typed, answer.emf * millivolts,
@@ -47,7 +47,7 @@ shell::BatchConversion VoltexBatch::fromTemperature(double x) const {
 }
 
 shell::BatchConversion VoltexBatch::toTemperature(double x) const {
-    const TemperatureAnswer answer = temperatureFromJunctionEmf(voltex_, x);
+    const TemperatureAnswer answer = inverse_.temperature(x);
     if (answer.refused) return {shell::BatchStatus::Invalid, x * millivolts};
     return {statusOf(answer.outOfRange), x * millivolts, scale_.conversion.fromCelsius(answer.t),
             microvoltsPerDegree(answer.t)};

@@ -5,6 +5,7 @@
 #include "shell/batch_run.h"
 #include "shell/calculator_command.h"
 #include "shell/shell_state.h"
+#include "voltex/conversions.h"
 #include "voltex/voltex.h"
 
 namespace voltex {
@@ -24,6 +25,8 @@ class VoltexBatch final : public shell::BatchConverter {
     double microvoltsPerDegree(float celsius) const;
 
     Voltex voltex_;
+    JunctionForward forward_; // both worked out once for every value of a stream
+    JunctionInverse inverse_;
     shell::TemperatureScale scale_;
     shell::ScaleUnit unit_;
     shell::CalculationDirection direction_;

@@ -11,10 +11,6 @@ namespace voltex {
 
 namespace {
 
-bool its90(const Voltex& voltex) {
-    return voltex.standard == Standard::Its90;
-}
-
 // The inverse of the ITS-90 type at a row of the table, built once when first needed.
 const ExactInverse& its90Inverse(int row) {
     static const std::vector<ExactInverse> inverses = [] {
@@ -30,59 +26,76 @@ const ExactInverse& its90Inverse(int row) {
 double junctionOffset(const Voltex& voltex) {
     if (voltex.referenceJunction == 0) return 0;
     const ThermocoupleType& type = voltex.current();
-    if (its90(voltex)) return exactEmf(type, voltex.referenceJunction);
+    if (voltex.standard == Standard::Its90) return exactEmf(type, voltex.referenceJunction);
     return emfFromTemperature(type, voltex.referenceJunction);
 }
 
-TemperatureAnswer ipts68Temperature(const Voltex& voltex, double emf) {
-    const ThermocoupleType& type = voltex.current();
-    const EmfLimits shown = junctionEmfLimits(voltex);
-    const EmfLimits limits = emfLimits(type);
-    if (shell::checkRange<float>(emf, shown.low, shown.high, emfMarginDivisor) ==
+} // namespace
+
+JunctionForward::JunctionForward(const Voltex& voltex)
+    : type_(&voltex.current()), its90_(voltex.standard == Standard::Its90),
+      offset_(junctionOffset(voltex)) {}
+
+double JunctionForward::emf(float celsius) const {
+    if (its90_) return exactEmf(*type_, celsius) - offset_;
+    return emfFromTemperature(*type_, celsius) - offset_;
+}
+
+EmfAnswer JunctionForward::checkedEmf(float celsius) const {
+    const shell::RangeCheck check = shell::checkRange<float>(
+        celsius, type_->lowLimit, type_->highLimit, temperatureMarginDivisor);
+    if (check == shell::RangeCheck::Invalid) return {};
+    return {check, emf(celsius)};
+}
+
+EmfLimits JunctionForward::limits() const {
+    return {static_cast<float>(emf(type_->lowLimit)), static_cast<float>(emf(type_->highLimit))};
+}
+
+JunctionInverse::JunctionInverse(const Voltex& voltex)
+    : forward_(voltex), its90_(voltex.standard == Standard::Its90), row_(voltex.currentType),
+      shown_(forward_.limits()), limits_(emfLimits(forward_.type())) {}
+
+TemperatureAnswer JunctionInverse::ipts68(double emf) const {
+    if (shell::checkRange<float>(emf, shown_.low, shown_.high, emfMarginDivisor) ==
         shell::RangeCheck::Invalid)
         return {true};
-    const InverseResult result = temperatureFromEmf(type, limits, emf + junctionOffset(voltex));
+    const InverseResult result =
+        temperatureFromEmf(forward_.type(), limits_, emf + forward_.offset());
     if (!result.converged) return {true};
     return {false, result.t, result.outOfRange};
 }
 
-TemperatureAnswer its90Temperature(const Voltex& voltex, double emf) {
-    const ThermocoupleType& type = voltex.current();
-    const std::optional<double> t =
-        its90Inverse(voltex.currentType).temperature(emf + junctionOffset(voltex));
+TemperatureAnswer JunctionInverse::its90(double emf) const {
+    const ThermocoupleType& type = forward_.type();
+    const std::optional<double> t = its90Inverse(row_).temperature(emf + forward_.offset());
     if (!t) return {true};
     const float celsius = static_cast<float>(*t);
     return {false, celsius, celsius < type.lowLimit || celsius > type.highLimit};
 }
 
-} // namespace
+TemperatureAnswer JunctionInverse::temperature(double emf) const {
+    return its90_ ? its90(emf) : ipts68(emf);
+}
 
 float typedCelsius(const shell::TemperatureScale& scale, double x) {
     return shell::fitsFloat(x) ? scale.conversion.toCelsius(static_cast<float>(x)) : NAN;
 }
 
 EmfAnswer emfForTemperature(const Voltex& voltex, float celsius) {
-    const ThermocoupleType& type = voltex.current();
-    const shell::RangeCheck check =
-        shell::checkRange<float>(celsius, type.lowLimit, type.highLimit, temperatureMarginDivisor);
-    if (check == shell::RangeCheck::Invalid) return {};
-    return {check, junctionEmf(voltex, celsius)};
+    return JunctionForward(voltex).checkedEmf(celsius);
 }
 
 double junctionEmf(const Voltex& voltex, float celsius) {
-    const ThermocoupleType& type = voltex.current();
-    if (its90(voltex)) return exactEmf(type, celsius) - junctionOffset(voltex);
-    return emfFromTemperature(type, celsius) - junctionOffset(voltex);
+    return JunctionForward(voltex).emf(celsius);
 }
 
 EmfLimits junctionEmfLimits(const Voltex& voltex) {
-    const ThermocoupleType& type = voltex.current();
-    return {static_cast<float>(junctionEmf(voltex, type.lowLimit)),
-            static_cast<float>(junctionEmf(voltex, type.highLimit))};
+    return JunctionForward(voltex).limits();
 }
 
 TemperatureAnswer temperatureFromJunctionEmf(const Voltex& voltex, double emf) {
-    return its90(voltex) ? its90Temperature(voltex, emf) : ipts68Temperature(voltex, emf);
+    return JunctionInverse(voltex).temperature(emf);
 }
 
 } // namespace voltex

@@ -39,4 +39,40 @@ struct TemperatureAnswer {
 // range beyond the limits (and where the function rises) has that EMF.
 TemperatureAnswer temperatureFromJunctionEmf(const Voltex& voltex, double emf);
 
+// The forward conversions on one state, with what they need of it worked out once (the type's
+// row, the standard, the reference junction's own EMF): the functions above build one for each
+// value, and a stream of values keeps one. It refers to the program's own tables only, not to
+// the state it was made from.
+class JunctionForward {
+  public:
+    explicit JunctionForward(const Voltex& voltex);
+    const ThermocoupleType& type() const { return *type_; }
+    double emf(float celsius) const;           // junctionEmf
+    EmfAnswer checkedEmf(float celsius) const; // emfForTemperature
+    EmfLimits limits() const;                  // junctionEmfLimits
+    double offset() const { return offset_; }  // volts: the reference junction's own EMF
+
+  private:
+    const ThermocoupleType* type_;
+    bool its90_;
+    double offset_;
+};
+
+// The inverse on one state, its range checks worked out once.
+class JunctionInverse {
+  public:
+    explicit JunctionInverse(const Voltex& voltex);
+    TemperatureAnswer temperature(double emf) const; // temperatureFromJunctionEmf
+
+  private:
+    TemperatureAnswer ipts68(double emf) const;
+    TemperatureAnswer its90(double emf) const;
+
+    JunctionForward forward_;
+    bool its90_;
+    int row_;          // of the type in its table
+    EmfLimits shown_;  // against the reference junction: what an EMF is checked against
+    EmfLimits limits_; // of the reference function itself: what sets the iteration's slope
+};
+
 } // namespace voltex

@@ -1,7 +1,13 @@
 #include "shell/command_number.h"
 
+#include "tests/support/seeded_random.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace shell {
@@ -62,6 +68,52 @@ TEST(CommandNumber, TextsAndTheirValuesOrFaults) {
 TEST(CommandNumber, ALargeNumberIsReadAsItIs) {
     EXPECT_EQ(parseCommandNumber("1e300", false).value, 1e300);
     EXPECT_EQ(parseCommandNumber("-1e300k", false).value, -1e303);
+}
+
+double fromChars(const std::string& text) {
+    double value = 0;
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    (void)std::from_chars(first, text.data() + text.size(), value);
+    return value;
+}
+
+// Plain decimals are read without the general parser where their digits allow it: every text,
+// short or long, on either side of those limits (19 digits, 2^53, 22 decimals), with halfway
+// and near-halfway digit strings, must give the very bits the general parser gives.
+TEST(CommandNumber, PlainDecimalsGiveTheBitsOfTheGeneralParser) {
+    std::mt19937_64 random(platform::support::testSeed());
+    std::uniform_int_distribution<int> length(1, 24);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const char* signs[] = {"", "-", "+"};
+    const std::string fixedTexts[] = {"9007199254740993",
+                                      "9007199254740992.5",
+                                      "0.1",
+                                      "-0.000",
+                                      "1.7976931348623157",
+                                      "0.0000000000000000000001",
+                                      "9999999999999999999",
+                                      "10000000000000000000",
+                                      "4503599627370496.5",
+                                      "2.2250738585072014"};
+    for (const std::string& text : fixedTexts)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(parseCommandNumber(text, false).value),
+                  std::bit_cast<std::uint64_t>(fromChars(text)))
+            << text;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = signs[i % 3];
+        const int n = length(random);
+        const int point = std::uniform_int_distribution<int>(0, n)(random);
+        for (int k = 0; k < n; ++k) {
+            if (k == point) text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (point == n && i % 2 == 0) text += '.';
+        const CommandNumber number = parseCommandNumber(text, false);
+        ASSERT_EQ(number.fault, NumberFault::None) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(number.value),
+                  std::bit_cast<std::uint64_t>(fromChars(text)))
+            << text;
+    }
 }
 
 } // namespace
