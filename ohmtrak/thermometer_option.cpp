@@ -21,7 +21,6 @@ namespace {
 
 constexpr int promptRow = 23;
 constexpr int entryRow = 24;
-constexpr int reasonRow = 25;
 constexpr int entryColumn = 14;
 // "? " and the typed text stay on the entry row: a longer entry is not taken.
 constexpr std::size_t entryRoom = 80 - (entryColumn + 2) + 1;
@@ -31,7 +30,6 @@ using Refusal = std::optional<std::string_view>;
 // Writes the prompt, reads one line on the entry row and blanks the row again.
 std::string ask(shell::Shell& shell, std::string_view prompt) {
     platform::ConsoleServices& console = shell.console;
-    shell::blankField(console, reasonRow, 1, 80);
     shell::writeField(console, promptRow, 1, 80, prompt);
     console.moveCursor(entryRow, entryColumn);
     const std::string line = console.readLine("", true, false, entryRoom);
@@ -40,12 +38,14 @@ std::string ask(shell::Shell& shell, std::string_view prompt) {
 }
 
 // The mark is for the screen only: option 8 is no calculation, so nothing of it goes to paper.
+// The reason takes the prompt's row, which a terminal of 24 rows shows at the menu as well.
 void showRefusal(platform::ConsoleServices& console, std::string_view reason) {
     console.moveCursor(entryRow, entryColumn);
     console.setColour(platform::blinking(platform::Colour::Black), platform::Colour::White);
     console.printText(shell::invalidInputText);
     console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
-    shell::writeField(console, reasonRow, entryColumn, 80 - entryColumn, reason);
+    shell::blankField(console, promptRow, 1, 80);
+    shell::writeField(console, promptRow, entryColumn, 80 - entryColumn + 1, reason);
 }
 
 std::string presetPromptText() {

@@ -101,7 +101,7 @@ bool handleMenuKey(Shell& shell, const platform::Key& key) {
     if (next != current) unhighlightItem(shell, current);
     shell.state.currentOption = next;
     highlightItem(shell, next);
-    clearEntryRows(shell);
+    clearEntryRow(shell);
     return dispatchTable[next - 1](shell, key);
 }
 

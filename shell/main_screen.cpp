@@ -93,9 +93,8 @@ void showOptionDescription(Shell& shell, std::string_view text) {
     console.newLine();
 }
 
-void clearEntryRows(Shell& shell) {
+void clearEntryRow(Shell& shell) {
     blankField(shell.console, 24, 1, 80);
-    blankField(shell.console, 25, 1, 80);
 }
 
 void redrawStatusLine(Shell& shell, int row, std::string_view text) {

@@ -16,9 +16,9 @@ inline constexpr std::string_view letterOrArrowsHint = " (press letter, \x1b or 
 // Blanks row 23 and writes text there from column 14, then a new line.
 void showOptionDescription(Shell& shell, std::string_view text);
 
-// Blanks rows 24 and 25, where an option leaves what it has to say about an entry it refused:
-// that stays on view until the next key.
-void clearEntryRows(Shell& shell);
+// Blanks row 24, where an option leaves the mark of an entry it refused: it stays on view until
+// the next key (the reason beside it, on row 23, gives way to the next description).
+void clearEntryRow(Shell& shell);
 
 // Rewrites one line of the selected-option panel: 18 spaces at column 46, then the text.
 void redrawStatusLine(Shell& shell, int row, std::string_view text);

@@ -1,5 +1,5 @@
 // Menu option 8: the prompt, what a typed nominal resistance becomes, row 17, and the values it
-// refuses with their reason on row 25.
+// refuses with their reason on row 23.
 #include "ohmtrak/main_screen.h"
 #include "ohmtrak/thermometer_option.h"
 #include "ohmtrak_fixture.h"
@@ -86,7 +86,7 @@ TEST_F(NominalResistance, EmptyEntryKeepsTheValueAndShowsTheDescriptionAgain) {
 
 struct RefusedNominal {
     const char* typed;
-    const char* reason; // on row 25 from column 14
+    const char* reason; // on row 23 from column 14
 };
 
 class RefusedNominalResistance : public NominalResistance,
@@ -98,7 +98,7 @@ TEST_P(RefusedNominalResistance, KeepsTheValueAndSaysWhy) {
     enter(c.typed);
     EXPECT_EQ(model.nominalResistance, 100.0f) << c.typed;
     EXPECT_EQ(hc.text(24, 14, 15), " Invalid input ") << c.typed;
-    EXPECT_EQ(textFrom(25, 14), c.reason) << c.typed;
+    EXPECT_EQ(textFrom(23, 1), std::string(13, ' ') + c.reason) << c.typed;
     EXPECT_EQ(textFrom(17, 46), "+100.000 " + ohmSign) << c.typed;
 }
 
@@ -129,7 +129,7 @@ TEST_F(NominalResistance, ALongEntryStaysOnItsRow) {
     EXPECT_EQ(model.nominalResistance, 100.0f);
     EXPECT_EQ(textFrom(17, 46), "+100.000 " + ohmSign);
     EXPECT_EQ(hc.text(1, 1, 3), "top") << "the screen has not scrolled";
-    EXPECT_EQ(textFrom(25, 14), "A nominal resistance must be a number a float can hold.");
+    EXPECT_EQ(textFrom(23, 14), "A nominal resistance must be a number a float can hold.");
 }
 
 TEST_F(NominalResistance, TheStatusLineHasASpaceBeforeTheOhmSign) {

@@ -99,7 +99,7 @@ TEST_F(Coefficients, BadSetsAreRefusedWithTheirReasonAndTheSetIsKept) {
           Bad{"p", "7", "Give the number of a set from the list."}}) {
         enterSet(bad.letter, bad.values);
         EXPECT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input") << bad.values;
-        EXPECT_EQ(trimmed(s.textAt(25, 14, 67)), bad.reason) << bad.values;
+        EXPECT_EQ(trimmed(s.textAt(23, 14, 67)), bad.reason) << bad.values;
         EXPECT_EQ(trimmed(s.textAt(18, 46, 27)), "iec60751 coefficients") << bad.values;
         EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω") << bad.values;
     }
@@ -177,7 +177,7 @@ TEST_F(Coefficients, ALongEntryNeverMovesTheMainScreen) {
                   "          ╔═══════════════════════════════╤═════════════════════════════╗")
             << length;
         // Only the 65 digits that fit on the row are taken: 7.7e64 ohms, too large for a float.
-        EXPECT_EQ(trimmed(s.textAt(25, 14, 67)),
+        EXPECT_EQ(trimmed(s.textAt(23, 14, 67)),
                   "A nominal resistance must be a number a float can hold.")
             << length;
         EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω") << length;

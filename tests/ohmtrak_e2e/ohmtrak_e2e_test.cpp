@@ -230,7 +230,7 @@ TEST_F(Ohmtrak, ValuesBeyondTheFloatRangeAreRefusedAndTheProgramGoesOn) {
     type(menuOptions("8"));
     line("1d-300");
     EXPECT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input");
-    EXPECT_EQ(row(25), "             A nominal resistance must be above zero.");
+    EXPECT_EQ(row(23), "             A nominal resistance must be above zero.");
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
     type(menuOptions("3"));
     line("1d300");
@@ -257,12 +257,27 @@ TEST_F(Ohmtrak, ARefusedNominalResistanceIsClearedByTheNextKey) {
         line("0");
         ASSERT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input") << s.screenText();
         EXPECT_TRUE(s.cell(24, 15).blink);
-        EXPECT_EQ(row(25), "             A nominal resistance must be above zero.");
+        EXPECT_EQ(row(23), "             A nominal resistance must be above zero.");
         type(next);
         EXPECT_EQ(row(24), "") << s.screenText();
-        EXPECT_EQ(row(25), "") << s.screenText();
+        EXPECT_NE(row(23), "             A nominal resistance must be above zero.");
     }
     EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+100.000 Ω");
+}
+
+// A terminal of 24 rows shows rows 1 to 24 at the menu: the reason is among them.
+TEST(OhmtrakIn24Rows, ARefusedNominalResistanceShowsItsReason) {
+    const ScratchFolder scratch = testScratchFolder("ohmtrak_e2e_");
+    PtySession s;
+    ASSERT_TRUE(startCalculator(s, "ohmtrak", {{"LPT1", (scratch.path() / "out.txt").string()}},
+                                scratch.path().string(), 24, 80))
+        << s.screenText();
+    typeKeys(s, menuOptions("8"));
+    typeLine(s, "2M");
+    EXPECT_EQ(trimmedRow(s, 23), "             A nominal resistance must not exceed 1 megohm.")
+        << s.screenText();
+    EXPECT_EQ(trimmed(s.textAt(24, 14, 20)), " Invalid input") << s.screenText();
+    EXPECT_EQ(trimmedRow(s, 1), "                                   Ohm Desk") << "rows 1 to 24";
 }
 
 // The field of row 17 runs from column 46 to the frame at column 73: every value it can be
@@ -290,7 +305,9 @@ TEST_F(Ohmtrak, TheNominalResistanceShowsWholeInsideItsFieldAtItsLargestValues) 
         field += std::string(27 - (field.size() - 1), ' '); // the ohm sign is one cell
         EXPECT_EQ(s.textAt(17, 46, 27), field) << e.typed;
         EXPECT_EQ(s.textAt(17, 73, 1), "║") << e.typed;
-        EXPECT_EQ(row(25), e.refusal ? std::string(13, ' ') + e.refusal : "") << e.typed;
+        if (e.refusal) {
+            EXPECT_EQ(row(23), std::string(13, ' ') + e.refusal) << e.typed;
+        }
     }
     // Drawn anew, with the space before the ohm sign; the heading has room for it too.
     type(menuOptions("3"));

@@ -238,7 +238,6 @@ TEST(MainMenuEntryRows, ARefusalStaysUntilTheNextKey) {
         for (const Key& k : c.after) h.key(k);
         h.runMenu();
         EXPECT_EQ(h.text(24, 14, 7), c.shown ? "refused" : "       ") << c.name;
-        EXPECT_EQ(h.text(25, 14, 7), c.shown ? "because" : "       ") << c.name;
     }
 }
 

@@ -41,15 +41,13 @@ struct RecordingCalculator final : Calculator {
         s.console.moveCursor(17, 46);
         s.console.printText("status");
     }
-    // Return stands for an entry the option refuses: it leaves its mark and reason on rows 24
-    // and 25, as the programs do.
+    // Return stands for an entry the option refuses: it leaves its mark on row 24, as the
+    // programs do.
     void handleProgramOption(Shell& s, const platform::Key& key) override {
         optionKeys.push_back(key);
         if (key != platform::keys::Return) return;
         s.console.moveCursor(24, 14);
         s.console.printText("refused");
-        s.console.moveCursor(25, 14);
-        s.console.printText("because");
     }
     void showHeading(Shell& s) override {
         ++headings;
