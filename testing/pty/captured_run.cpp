@@ -67,7 +67,8 @@ bool drain(Pipe& out, Pipe& err, std::string& outText, std::string& errText, int
 
 CapturedRun runWithoutTerminal(const std::string& program, const std::vector<std::string>& args,
                                int timeoutMs) {
-    std::vector<std::string> env = childEnvironment({});
+    const std::unique_ptr<ScratchFolder> home = childHome();
+    std::vector<std::string> env = childEnvironment({}, home->path());
     Pipe out;
     Pipe err;
     pid_t pid = ::fork();

@@ -1,5 +1,6 @@
 #include "testing/pty/child_launch.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
@@ -11,9 +12,13 @@ extern char** environ;
 namespace e2e {
 
 std::vector<std::string>
-childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides) {
-    std::vector<std::pair<std::string, std::string>> all = {{"TERM", "xterm-256color"},
-                                                            {"LANG", "C.UTF-8"}};
+childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides,
+                 const std::filesystem::path& home) {
+    std::vector<std::pair<std::string, std::string>> all = {
+        {"TERM", "xterm-256color"},
+        {"LANG", "C.UTF-8"},
+        {"HOME", home.string()},
+        {"XDG_CONFIG_HOME", (home / ".config").string()}};
     for (const auto& [name, value] : overrides) {
         // A plain copy for the lambda: structured bindings can not be captured everywhere.
         std::erase_if(all, [key = name](const auto& entry) { return entry.first == key; });
@@ -30,6 +35,11 @@ childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrid
         if (!replaced(*e)) env.emplace_back(*e);
     for (const auto& [name, value] : all) env.push_back(name + "=" + value);
     return env;
+}
+
+std::unique_ptr<ScratchFolder> childHome() {
+    static std::atomic<int> made{0};
+    return std::make_unique<ScratchFolder>("pty_home_", std::to_string(++made));
 }
 
 void resetSignals() {
@@ -51,9 +61,10 @@ void execProgram(const std::string& program, const std::vector<std::string>& arg
     ::_exit(127);
 }
 
-pid_t launchInTerminal(const StartOptions& options, int slave, int master) {
+pid_t launchInTerminal(const StartOptions& options, const std::filesystem::path& home, int slave,
+                       int master) {
     // Everything the child needs is built before fork: after it only async-signal-safe calls.
-    std::vector<std::string> env = childEnvironment(options.env);
+    std::vector<std::string> env = childEnvironment(options.env, home);
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     if (pid > 0) return pid;

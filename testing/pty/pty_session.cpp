@@ -127,7 +127,8 @@ void PtySession::start(const StartOptions& options) {
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
 
-    pid_ = launchInTerminal(options, slave_, master_);
+    home_ = childHome();
+    pid_ = launchInTerminal(options, home_->path(), slave_, master_);
     pidFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
 }
 

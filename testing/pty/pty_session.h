@@ -26,16 +26,21 @@
 // Programs are located with programPath(name): the build's bin folder, given to the tests as
 // the compile definition E2E_BIN_DIR (link testing_pty and it is set for you).
 //
-// The child gets TERM=xterm-256color and LANG=C.UTF-8 (LC_ALL is removed); the overrides
-// replace these or add to them (e.g. {"TERM", "xterm"} for an 8-colour terminal).
+// The child gets TERM=xterm-256color and LANG=C.UTF-8 (LC_ALL is removed), and a HOME of its
+// own: an empty scratch folder, removed when the session ends, with XDG_CONFIG_HOME its .config,
+// so that no program a test starts reads or writes the settings of the user running the tests.
+// The overrides replace these or add to them (e.g. {"TERM", "xterm"} for an 8-colour
+// terminal, {"XDG_CONFIG_HOME", folder} for settings kept from one run to the next).
 // Waiting never sleeps for a fixed time: every wait blocks in poll() on the terminal until
 // output comes or the timeout passes.
 #include "platform/colours.h"
+#include "testing/pty/scratch_folder.h"
 #include "testing/screen_printing.h"
 
 #include <csignal>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -178,6 +183,7 @@ class PtySession {
     int slave_ = -1; // kept open so that the modes can be read after the child ended
     int pidFd_ = -1;
     pid_t pid_ = -1;
+    std::unique_ptr<ScratchFolder> home_; // the child's HOME
     ExitResult exit_;
     int rows_ = 25;
     int cols_ = 80;
