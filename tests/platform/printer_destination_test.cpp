@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using support::contents;
+using support::ScopedEnvironment;
 using PrinterFolder = support::ScratchFolder;
 
 TEST_F(PrinterFolder, FileGetsUtf8PiecesInOrderAndIsAppendedTo) {
@@ -38,31 +39,6 @@ TEST_F(PrinterFolder, FileGetsUtf8PiecesInOrderAndIsAppendedTo) {
     EXPECT_EQ(printer.flush(), 0);
     EXPECT_EQ(contents(file), "earlier\n25 \u00B0C 100 \u03A9\n");
 }
-
-// Sets an environment variable for one test and puts back what was there.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old) saved_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        if (saved_) {
-            ::setenv(name_, saved_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
     const fs::path file = root_ / "spool" / "lpt1.txt";

@@ -1,11 +1,14 @@
 #pragma once
-// Helpers shared by the platform tests: screen rows as text and a scratch folder per test.
+// Helpers shared by the platform tests: screen rows as text, a scratch folder per test and an
+// environment variable set for one test.
 #include "testing/headless.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -43,6 +46,31 @@ class ScratchFolder : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
     std::filesystem::path root_;
+};
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old) saved_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (saved_) {
+            ::setenv(name_, saved_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
 };
 
 } // namespace platform::support
