@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     const shell::CommandLine line(argc, argv, command);
     if (!line.startsScreen()) return line.run();
     return platform::runConsoleProgram(argc, argv, line.info(), [&](platform::ConsoleServices& c) {
-        ohmtrak::runOhmtrak(c, command.model, line.screenSettings());
+        ohmtrak::runOhmtrak(c, command.model, line.screenSettings(), line.settingsPlace());
     });
 }

@@ -1,6 +1,7 @@
 #include "ohmtrak/ohmtrak_command.h"
 
 #include "ohmtrak/profile.h"
+#include "ohmtrak/remembered.h"
 #include "ohmtrak/thermometer_settings.h"
 #include "ohmtrak/version.h"
 #include "shell/command_number.h"
@@ -38,23 +39,13 @@ constexpr shell::ScaleUnits units = shell::scaleUnitsWith({"\xC2\xB0"
                                                            "R\xC3\xA9",
                                                            5.0 / 4.0});
 
-// The sentence option 8's screen shows, as a clause after the option: "a nominal resistance
-// must be above zero".
-std::string clause(std::string_view sentence) {
-    std::string text(sentence);
-    if (!text.empty())
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
-
 std::optional<std::string> applyNominal(PrtModel& model, const std::string& value) {
     const shell::CommandNumber number = shell::parseCommandNumber(value, true);
     if (number.fault != shell::NumberFault::None)
         return "--r0 " + shell::inQuotes(value) + ": " +
                std::string(shell::numberFaultText(number.fault));
     if (const auto refusal = setNominalResistance(model, number.value))
-        return "--r0 " + shell::inQuotes(value) + ": " + clause(*refusal);
+        return "--r0 " + shell::inQuotes(value) + ": " + refusalClause(*refusal);
     return std::nullopt;
 }
 
@@ -71,7 +62,7 @@ std::optional<std::string> applyCoefficients(PrtModel& model, const std::string&
         return "--coefficients takes the name of a set (" + setNames() + ") or A,B,C, not " +
                shell::inQuotes(value);
     if (const auto refusal = setCoefficients(model, *set))
-        return "--coefficients " + shell::inQuotes(value) + ": " + clause(*refusal);
+        return "--coefficients " + shell::inQuotes(value) + ": " + refusalClause(*refusal);
     return std::nullopt;
 }
 
@@ -88,6 +79,10 @@ std::optional<std::string> OhmtrakCommand::apply(const std::vector<platform::Giv
         if (refusal) return refusal;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> OhmtrakCommand::takeSettings(shell::SettingsValues& values) {
+    return takeRemembered(values, model);
 }
 
 } // namespace ohmtrak

@@ -12,6 +12,7 @@ class OhmtrakCommand final : public shell::ModelCommand<PrtModel, OhmtrakBatch> 
     OhmtrakCommand();
     std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
                                      const shell::ShellState& screen) override;
+    std::optional<std::string> takeSettings(shell::SettingsValues& values) override;
 };
 
 } // namespace ohmtrak

@@ -3,6 +3,7 @@
 #include "ohmtrak/curve_check.h"
 #include "shell/float_range.h"
 
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -62,6 +63,14 @@ std::optional<std::string_view> setThermometer(PrtModel& model, double ohms,
     model.nominalResistance = static_cast<float>(ohms);
     model.coefficients = set;
     return std::nullopt;
+}
+
+std::string refusalClause(std::string_view sentence) {
+    std::string text(sentence);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 std::optional<CoefficientSet> parseCoefficientsOption(std::string_view text) {

@@ -25,6 +25,10 @@ std::optional<std::string_view> setCoefficients(PrtModel& model, const Coefficie
 std::optional<std::string_view> setThermometer(PrtModel& model, double ohms,
                                                const CoefficientSet& set);
 
+// A refusal's sentence as a clause after something else: "a nominal resistance must be above
+// zero".
+std::string refusalClause(std::string_view sentence);
+
 // The text of --coefficients: the name of a set of the table ("iec60751"), or A,B,C as plain
 // numbers ("3.9083e-3,-5.775e-7,-4.183e-12"). Empty when the text is neither; the set it gives
 // is checked when setCoefficients takes it.

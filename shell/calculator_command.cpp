@@ -6,7 +6,6 @@
 #include "shell/command_number.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sys/stat.h>
@@ -26,6 +25,7 @@ constexpr std::string_view formatOption = "--format";
 constexpr std::string_view digitsOption = "--digits";
 constexpr std::string_view headerOption = "--header";
 constexpr std::string_view noHeaderOption = "--no-header";
+constexpr std::string_view factoryOption = "--factory";
 
 constexpr const char* operands = "[VALUE... | -]";
 
@@ -43,15 +43,6 @@ std::optional<int> smallNumber(std::string_view text, int lowest, int highest) {
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     if (value < lowest || value > highest) return std::nullopt;
     return value;
-}
-
-// The scale index (0..3) of a scale's letter, in either case.
-std::optional<int> scaleIndexOf(const TemperatureScales& scales, std::string_view letter) {
-    if (letter.size() != 1) return std::nullopt;
-    const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-    for (std::size_t i = 0; i < scales.size(); ++i)
-        if (scales[i].key == key) return static_cast<int>(i);
-    return std::nullopt;
 }
 
 std::optional<std::string> tablePart(std::string_view text, const char* name, bool exaSuffix,
@@ -145,6 +136,10 @@ CommandLine::CommandLine(int argc, const char* const* argv, CalculatorCommand& c
                         keep(name + " --header " + tValue)});
     options_.push_back({noHeaderOption, "", "leave out the line naming the columns", "",
                         keep(name + " --no-header " + tValue)});
+    options_.push_back({factoryOption, "",
+                        "full screen: built-in settings, the settings file unused", "",
+                        keep(name + " --factory")});
+    place_.program = name;
     const std::string epilogue =
         "With VALUEs, --table, or - (standard input, also when values are piped in), " + name +
         " converts\nthem and prints one row a value; with none it starts the full screen in "
@@ -153,9 +148,9 @@ CommandLine::CommandLine(int argc, const char* const* argv, CalculatorCommand& c
         "starting with # are skipped.\nExit status: 0 every value converted (warnings "
         "included), 1 a value gave no result,\n2 a usage error.\nHard copy on the full screen "
         "goes to the printer destination named by LPT1: a file or\ndevice, or |command; when "
-        "LPT1 is not set, the file lpt1.txt in the current folder.\nHelp pages (" +
-        std::string(t.helpPages) + "): " + platform::programFolder().string() +
-        "\nManual page: man " + name + "\n";
+        "LPT1 is not set, the file lpt1.txt in the current folder.\n" +
+        settingsHelp() + "Help pages (" + std::string(t.helpPages) +
+        "): " + platform::programFolder().string() + "\nManual page: man " + name + "\n";
     info_ = {t.name, t.version, t.summary, nullptr, options_, operands, keep(epilogue)};
     const platform::ParsedArguments parsed = platform::handleArguments(argc, argv, info_);
     if (parsed.exit) {
@@ -163,13 +158,62 @@ CommandLine::CommandLine(int argc, const char* const* argv, CalculatorCommand& c
         return;
     }
     request_.values = parsed.operands;
-    std::optional<std::string> refusal = applyShared(parsed.given);
-    if (!refusal) refusal = command.apply(parsed.given, screen_);
+    given_ = parsed.given;
+    const bool factory = std::any_of(given_.begin(), given_.end(), [](const auto& option) {
+        return option.name == factoryOption;
+    });
+    std::optional<std::string> refusal = applyGiven();
+    if (!refusal && startsScreen() && !factory) refusal = startFromRemembered();
     // A value refused is named with a pointer to the help, not the whole usage, so that the
     // reason stays in sight.
     if (refusal)
         outcome_ = platform::ArgumentsOutcome{
             2, "", name + ": " + *refusal + "\nTry '" + name + " --help' for the options.\n"};
+}
+
+std::string CommandLine::settingsHelp() const {
+    const auto file = platform::settingsFilePath(place_.program);
+    const std::string where =
+        file ? file->string() : "no file (neither XDG_CONFIG_HOME nor HOME is an absolute path)";
+    return "The full screen starts with the settings it had when it last ended (hard copy "
+           "always\nstarts off), kept in " +
+           where +
+           ";\noptions given change them. With --factory it starts from the built-in settings "
+           "and\nneither reads nor writes that file. Conversions never read it: they start "
+           "from the\nbuilt-in settings and the options given.\n";
+}
+
+std::optional<std::string> CommandLine::applyGiven() {
+    if (auto refusal = applyShared(given_)) return refusal;
+    return command_.apply(given_, screen_);
+}
+
+// The remembered settings become the start of the full screen, and the options given are
+// applied again on top of them. A file that makes no sense leaves the built-in start, with a
+// notice for the main screen.
+std::optional<std::string> CommandLine::startFromRemembered() {
+    place_.file = platform::settingsFilePath(place_.program);
+    if (!place_.file) return std::nullopt;
+    const platform::SettingsRead read =
+        platform::readSettingsFile(*place_.file, settingsFirstLine(place_.program));
+    if (!read.found) return std::nullopt;
+    SettingsValues values(read.lines);
+    ShellState remembered;
+    std::optional<std::string> problem;
+    if (!read.problem.empty()) problem = read.problem;
+    if (!problem) problem = takeShellSettings(command_.profile(), values, remembered);
+    if (!problem) problem = command_.takeSettings(values);
+    if (!problem) {
+        if (const auto key = values.untaken()) problem = "no setting is called " + quotedText(*key);
+    }
+    if (problem) {
+        SettingsValues none({});
+        command_.takeSettings(none);
+        remembered = ShellState{};
+        remembered.notice = settingsNotice(*problem);
+    }
+    screen_ = remembered;
+    return applyGiven();
 }
 
 std::optional<std::string>

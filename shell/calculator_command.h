@@ -1,12 +1,15 @@
 #pragma once
 // The command line of a calculator program. With values to convert (on the command line, a
 // --table, "-", or values piped into standard input) the program converts them without the full
-// screen and needs no terminal; with none it starts the full screen with the settings given.
+// screen and needs no terminal, from the built-in settings and the options given; with none it
+// starts the full screen with the settings it remembered from its last run (unless --factory
+// is given) and the options given on top of them.
 // The options both calculators share (direction, scale, table, output format) are handled here;
 // each program adds its own through CalculatorCommand.
 #include "platform/program_arguments.h"
 #include "shell/batch_run.h"
 #include "shell/calculator_profile.h"
+#include "shell/remembered_settings.h"
 #include "shell/shell_state.h"
 
 #include <array>
@@ -72,6 +75,10 @@ class CalculatorCommand {
                                              const ShellState& screen) = 0;
     // The converter of the values given, in the scale and direction of `screen`.
     std::unique_ptr<BatchConverter> converter(const ShellState& screen) const;
+    // The program's own remembered settings: its state becomes the built-in one with the keys
+    // it takes from values, or stays as it was when one of them makes no sense (why, then).
+    // With no values given, the state becomes the built-in one.
+    virtual std::optional<std::string> takeSettings(SettingsValues& values) = 0;
 
   private:
     virtual std::unique_ptr<BatchConverter> converterFor(const TemperatureScale& scale,
@@ -113,18 +120,25 @@ class CommandLine {
     // The options and texts, for the full screen's own handling of the arguments.
     const platform::ProgramInfo& info() const { return info_; }
     const ShellState& screenSettings() const { return screen_; }
+    // Where the full screen keeps its settings; no file with --factory.
+    const SettingsPlace& settingsPlace() const { return place_; }
 
   private:
     std::optional<std::string> applyShared(const std::vector<platform::GivenOption>& given);
     std::optional<std::string> applyOne(const platform::GivenOption& option);
     std::optional<std::string> decideConversion(bool outputOptions);
+    std::optional<std::string> applyGiven();
+    std::optional<std::string> startFromRemembered();
+    std::string settingsHelp() const;
 
     CalculatorCommand& command_;
     std::deque<std::string> texts_; // what the options' and the info's views point into
     std::vector<platform::ProgramOption> options_;
     platform::ProgramInfo info_;
     std::optional<platform::ArgumentsOutcome> outcome_;
+    std::vector<platform::GivenOption> given_;
     ShellState screen_;
+    SettingsPlace place_;
     BatchRequest request_;
     bool convert_ = false;
 };

@@ -14,6 +14,7 @@ namespace {
 constexpr int frameTop = 4;
 constexpr int statusColumn = 46;
 constexpr int statusWidth = 18;
+constexpr int noticeRow = 22;
 
 std::string repeat(int count, char ch) {
     return std::string(static_cast<std::size_t>(count), ch);
@@ -83,6 +84,17 @@ void drawStatusPanel(Shell& shell) {
     shell.calculator.drawProgramStatus(shell);
 }
 
+// The state's notice on row 22, once: the next drawing of the main screen has a blank row.
+void showNotice(Shell& shell) {
+    std::string& notice = shell.state.notice;
+    if (notice.empty()) return;
+    platform::ConsoleServices& console = shell.console;
+    console.setColour(platform::Colour::Yellow, platform::Colour::Black);
+    writeField(console, noticeRow, 1, 79, notice.substr(0, 79));
+    console.setColour(platform::Colour::LightGrey, platform::Colour::Black);
+    notice.clear();
+}
+
 } // namespace
 
 void showOptionDescription(Shell& shell, std::string_view text) {
@@ -114,6 +126,7 @@ void drawMainScreen(Shell& shell) {
     console.showCursor(true);
     highlightItem(shell, 1);
     showOptionDescription(shell, optionDescription(1));
+    showNotice(shell);
 }
 
 } // namespace shell

@@ -17,6 +17,9 @@ struct ShellState {
     platform::Key lastKey;
     // The last entry line read by a manual calculation or the program's own option.
     std::string lastEntry;
+    // A line the main screen shows once, on its free row 22, the first time it is drawn: why
+    // the remembered settings were not used.
+    std::string notice;
 };
 
 } // namespace shell

@@ -2,6 +2,8 @@
 
 #include "shell/float_range.h"
 
+#include <cctype>
+
 namespace shell {
 
 namespace {
@@ -61,6 +63,14 @@ TemperatureScales standardScales(const std::array<std::string, 4>& texts,
              {'F', texts[1], fahrenheitConversion()},
              {'K', texts[2], kelvinConversion()},
              {'R', texts[3], fourthScale}}};
+}
+
+std::optional<int> scaleIndexOf(const TemperatureScales& scales, std::string_view letter) {
+    if (letter.size() != 1) return std::nullopt;
+    const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    for (std::size_t i = 0; i < scales.size(); ++i)
+        if (scales[i].key == key) return static_cast<int>(i);
+    return std::nullopt;
 }
 
 } // namespace shell

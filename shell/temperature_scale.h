@@ -2,7 +2,9 @@
 // Temperature scales: the letter keys, the text printed after a temperature, and the two
 // conversions between Celsius and the scale.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -29,5 +31,8 @@ using TemperatureScales = std::array<TemperatureScale, 4>; // scale indexes 1..4
 // Celsius, Fahrenheit, Kelvin and a fourth scale keyed "R", with the given texts.
 TemperatureScales standardScales(const std::array<std::string, 4>& texts,
                                  ScaleConversion fourthScale);
+
+// The index (0..3) of the scale whose key is the one letter given, in either case.
+std::optional<int> scaleIndexOf(const TemperatureScales& scales, std::string_view letter);
 
 } // namespace shell

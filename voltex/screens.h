@@ -1,6 +1,7 @@
 #pragma once
 // The thermocouple calculator's screens: title banner, type option and panel, calculation
 // heading and the two result lines.
+#include "shell/remembered_settings.h"
 #include "shell/shell.h"
 #include "voltex/voltex.h"
 
@@ -28,8 +29,10 @@ void emfToTemperatureLine(const Voltex& voltex, shell::Shell& shell, double x);
 
 // Registers the error handler, shows the title and "Reading constants", sets the starting
 // values and runs the main menu; ends by throwing platform::ProgramExit. start and settings
-// hold the type, standard, reference junction, direction and scale the command line chose.
+// hold the type, standard, reference junction, direction and scale to start with; they are
+// kept in place's file when the program ends.
 [[noreturn]] void runVoltex(platform::ConsoleServices& console, const Voltex& start = {},
-                            const shell::ShellState& settings = {});
+                            const shell::ShellState& settings = {},
+                            const shell::SettingsPlace& place = {});
 
 } // namespace voltex

@@ -1,5 +1,6 @@
 // Start-up: the title banner and the main menu.
 #include "shell/services.h"
+#include "voltex/remembered.h"
 #include "voltex/screens.h"
 #include "voltex/version.h"
 #include "voltex/voltex_calculator.h"
@@ -34,7 +35,7 @@ void drawTitleBanner(shell::Shell& shell) {
 }
 
 void runVoltex(platform::ConsoleServices& console, const Voltex& start,
-               const shell::ShellState& settings) {
+               const shell::ShellState& settings, const shell::SettingsPlace& place) {
     VoltexCalculator calculator;
     calculator.state = start;
     shell::Shell shell(console, calculator, voltexProfile());
@@ -46,7 +47,8 @@ void runVoltex(platform::ConsoleServices& console, const Voltex& start,
     console.printText("Reading constants");
     console.present();
     shell.state = settings;
-    shell::runMainMenu(shell);
+    shell::runMainMenuRemembering(shell, place,
+                                  [&calculator] { return rememberedLines(calculator.state); });
 }
 
 } // namespace voltex

@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <cctype>
+
 namespace voltex {
 
 namespace {
@@ -32,6 +34,25 @@ bool Voltex::setReferenceJunction(double celsius) {
     if (!inRange(current(), celsius)) return false; // also a NaN
     referenceJunction = static_cast<float>(celsius);
     return true;
+}
+
+std::string_view standardName(Standard standard) {
+    return standard == Standard::Its90 ? "its90" : "ipts68";
+}
+
+std::optional<Standard> standardNamed(std::string_view name) {
+    for (const Standard standard : {Standard::Ipts68, Standard::Its90})
+        if (name == standardName(standard)) return standard;
+    return std::nullopt;
+}
+
+std::optional<int> typeIndexOf(const Voltex& voltex, std::string_view letter) {
+    if (letter.size() != 1) return std::nullopt;
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    const ThermocoupleTypes& types = voltex.types();
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i].letter == std::string(1, upper)) return static_cast<int>(i);
+    return std::nullopt;
 }
 
 std::string standardPanelText(const Voltex& voltex) {

@@ -5,6 +5,9 @@
 #include "voltex/reference_data.h"
 #include "voltex/reference_function.h"
 
+#include <optional>
+#include <string_view>
+
 namespace voltex {
 
 constexpr int startingType = 3; // type K, the fourth row
@@ -31,6 +34,13 @@ struct Voltex {
     // current type's range, limits included.
     bool setReferenceJunction(double celsius);
 };
+
+// The standard's name on the command line and in the settings file: "ipts68", "its90".
+std::string_view standardName(Standard standard);
+std::optional<Standard> standardNamed(std::string_view name);
+
+// The row of the type whose letter is the one given, in either case ("k" is type K's row).
+std::optional<int> typeIndexOf(const Voltex& voltex, std::string_view letter);
 
 // The standard as the main menu's panel shows it ("BS 4937 part 4 ", "ITS-90 IEC 60584") and as
 // the heading writes it ("BS4937 part 4 ", "ITS-90 IEC 60584").

@@ -2,11 +2,11 @@
 
 #include "shell/command_number.h"
 #include "voltex/conversions.h"
+#include "voltex/remembered.h"
 #include "voltex/version.h"
 #include "voltex/voltex_calculator.h"
 
 #include <array>
-#include <cctype>
 
 namespace voltex {
 
@@ -39,15 +39,6 @@ constexpr shell::ScaleUnits units = shell::scaleUnitsWith({"\xC2\xB0"
                                                            "R",
                                                            5.0 / 9.0});
 
-std::optional<int> typeIndexOf(const Voltex& voltex, std::string_view letter) {
-    if (letter.size() != 1) return std::nullopt;
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-    const ThermocoupleTypes& types = voltex.types();
-    for (std::size_t i = 0; i < types.size(); ++i)
-        if (types[i].letter == std::string(1, upper)) return static_cast<int>(i);
-    return std::nullopt;
-}
-
 } // namespace
 
 VoltexCommand::VoltexCommand() : ModelCommand(commandTexts, options, voltexProfile(), units) {}
@@ -57,12 +48,10 @@ std::optional<std::string> VoltexCommand::apply(const std::vector<platform::Give
     // The standard and the type first: the junction is checked against the type's range.
     for (const platform::GivenOption& option : given) {
         if (option.name == standardOption) {
-            if (option.value == "its90")
-                model.setStandard(Standard::Its90);
-            else if (option.value == "ipts68")
-                model.setStandard(Standard::Ipts68);
-            else
+            const auto standard = standardNamed(option.value);
+            if (!standard)
                 return "--standard takes its90 or ipts68, not " + shell::inQuotes(option.value);
+            model.setStandard(*standard);
         }
         if (option.name == typeOption) {
             const auto index = typeIndexOf(model, option.value);
@@ -90,6 +79,10 @@ std::optional<std::string> VoltexCommand::apply(const std::vector<platform::Give
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> VoltexCommand::takeSettings(shell::SettingsValues& values) {
+    return takeRemembered(values, model);
 }
 
 } // namespace voltex

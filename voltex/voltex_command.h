@@ -13,6 +13,7 @@ class VoltexCommand final : public shell::ModelCommand<Voltex, VoltexBatch> {
     VoltexCommand();
     std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
                                      const shell::ShellState& screen) override;
+    std::optional<std::string> takeSettings(shell::SettingsValues& values) override;
 };
 
 } // namespace voltex
