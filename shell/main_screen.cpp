@@ -14,7 +14,9 @@ namespace {
 constexpr int frameTop = 4;
 constexpr int statusColumn = 46;
 constexpr int statusWidth = 18;
-constexpr int noticeRow = 22;
+// The notice shares the print-out's row, which is blank when the program starts: hard copy
+// always starts off.
+constexpr int noticeRow = printoutRow;
 
 std::string repeat(int count, char ch) {
     return std::string(static_cast<std::size_t>(count), ch);
