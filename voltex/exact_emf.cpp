@@ -44,7 +44,8 @@ const SubRange& exactSubRange(const ThermocoupleType& type, double t) {
 double exactEmf(const ThermocoupleType& type, double t) {
     const SubRange& s = exactSubRange(type, t);
     double e = polynomialEmf(s.coefficients, argumentOf(s.argument, t));
-    if (s.extra.amplitude != 0) e += s.extra.amplitude * std::exp(exponent(s.extra, t));
+    if (s.extra.amplitude != 0 && !termIsNegligible(s.extra, t, e))
+        e += s.extra.amplitude * std::exp(exponent(s.extra, t));
     return e;
 }
 

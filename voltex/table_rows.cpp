@@ -1,5 +1,6 @@
 #include "voltex/table_rows.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace voltex {
@@ -25,6 +26,15 @@ constexpr TypeTexts typeTexts[typeCount] = {
 
 } // namespace
 
+ExponentialTerm withNegligibleReach(ExponentialTerm term) {
+    constexpr double farExponent = -37.5;
+    if (term.amplitude != 0 && term.factor < 0 && term.scale > 0) {
+        term.reach = term.scale * std::sqrt(farExponent / term.factor);
+        term.sumFloor = 4 * std::fabs(term.amplitude);
+    }
+    return term;
+}
+
 CoefficientSet coefficientsInMicrovolts(std::initializer_list<double> microvolts) {
     CoefficientSet set;
     std::size_t k = 0;
@@ -43,7 +53,7 @@ SubRange upTo(double bound, std::initializer_list<double> microvolts, Polynomial
     s.upperBound = static_cast<float>(bound);
     s.argument = argument;
     s.coefficients = coefficientsInMicrovolts(microvolts);
-    s.extra = extra;
+    s.extra = withNegligibleReach(extra);
     return s;
 }
 

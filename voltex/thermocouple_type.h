@@ -3,7 +3,9 @@
 // its upper bound, the argument of its polynomial, the polynomial's coefficients and any extra
 // exponential term. A reference standard is a table of these rows, one per type.
 #include <array>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace voltex {
@@ -36,7 +38,24 @@ struct ExponentialTerm {
     double factor = 0;
     double centre = 0; // degrees Celsius
     double scale = 1;  // degrees Celsius
+    // Where the term no longer changes the sum it is added to (set by withNegligibleReach): at
+    // |t - centre| >= reach it is below a hair of its amplitude, too small to move a sum of at
+    // least sumFloor volts in magnitude by a single bit.
+    double reach = std::numeric_limits<double>::infinity();    // degrees Celsius
+    double sumFloor = std::numeric_limits<double>::infinity(); // volts
 };
+
+// The term with its reach and sum floor worked out: reach where the exponent falls to -37.5
+// (e^a below 2^-54), and a floor of four amplitudes. A sum s with |s| >= 2^k is a double whose
+// neighbours lie at least 2^(k-53) away, so adding less than 2^(k-54) leaves it unchanged; with
+// |s| at least four amplitudes, 2^(k-54) is above an amplitude times 2^-53, twice what the term
+// can be out there. A term that does not fall off with distance keeps an infinite reach.
+ExponentialTerm withNegligibleReach(ExponentialTerm term);
+
+// Whether the term at t is too small to change the sum it is added to.
+inline bool termIsNegligible(const ExponentialTerm& term, double t, double sum) {
+    return std::fabs(t - term.centre) >= term.reach && std::fabs(sum) >= term.sumFloor;
+}
 
 struct SubRange {
     float upperBound = noFurtherSubRange; // inclusive; the last sub-range takes all above

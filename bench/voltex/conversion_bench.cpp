@@ -1,6 +1,7 @@
 // Type K conversions a second under both standards: each reference function and its inverse
-// over 100,000 values spread across the range.
+// over 100,000 values spread across the range, and beside them the baselines of baselines.h.
 #include "bench/program_figures/even_spread.h"
+#include "bench/voltex/baselines.h"
 #include "voltex/exact_inverse.h"
 #include "voltex/inverse.h"
 #include "voltex/reference_data.h"
@@ -31,6 +32,17 @@ void emfFromTemperature(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * valueCount);
 }
 BENCHMARK(emfFromTemperature)->Unit(benchmark::kMillisecond);
+
+void hornerBaseline(benchmark::State& state) {
+    const std::vector<float> t = temperatures();
+    for (auto _ : state) {
+        double sum = 0;
+        for (float x : t) sum += bench::voltex_baselines::hornerEmf(typeK(), x);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * valueCount);
+}
+BENCHMARK(hornerBaseline)->Unit(benchmark::kMillisecond);
 
 void temperatureFromEmf(benchmark::State& state) {
     const voltex::EmfLimits limits = voltex::emfLimits(typeK());
@@ -82,5 +94,18 @@ void its90TemperatureFromEmf(benchmark::State& state) {
     state.counters["found"] = found;
 }
 BENCHMARK(its90TemperatureFromEmf)->Unit(benchmark::kMillisecond);
+
+void newtonBaseline(benchmark::State& state) {
+    const voltex::ExactInverse inverse(its90TypeK());
+    std::vector<double> emf;
+    for (float x : temperatures()) emf.push_back(voltex::exactEmf(its90TypeK(), x));
+    for (auto _ : state) {
+        double sum = 0;
+        for (double e : emf) sum += bench::voltex_baselines::newtonTemperature(inverse, e);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * valueCount);
+}
+BENCHMARK(newtonBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace
