@@ -1,6 +1,8 @@
 #pragma once
 // The Callendar-Van Dusen equation as the ratio W(t) = R(t) / R0 and its slope, and the two
 // ways a coefficient set is written: A, B, C, or alpha, delta, beta.
+#include "ohmtrak/float_cube.h"
+
 #include <cmath>
 
 namespace ohmtrak {
@@ -11,6 +13,19 @@ struct CvdCoefficients {
     double c = 0; // 1/degC^4, only at or below 0 degC
     bool operator==(const CvdCoefficients&) const = default;
 };
+
+namespace detail {
+
+inline double ratioWithoutC(const CvdCoefficients& k, double t) {
+    const double sum = k.a * t + 1.0;
+    return sum + k.b * (t * t);
+}
+
+inline double withCTerm(const CvdCoefficients& k, double t, double sum, double cube) {
+    return sum + k.c * (t - 100) * cube;
+}
+
+} // namespace detail
 
 // alpha: the mean slope of W from 0 to 100 degC (1/degC); delta and beta (degC): the
 // curvature above 0 degC and the extra term below it.
@@ -26,14 +41,24 @@ struct AlphaDeltaBeta {
 // an exact zero, so it is not computed there (its cube is the costly part). Inline: the
 // conversions and the inverse's iteration call it for every value.
 inline double resistanceRatio(const CvdCoefficients& k, double t) {
-    double sum = k.a * t + 1.0;
-    sum = sum + k.b * (t * t);
+    const double sum = detail::ratioWithoutC(k, t);
     if (t > 0) return sum;
-    return sum + k.c * (t - 100) * std::pow(t, 3);
+    return detail::withCTerm(k, t, sum, std::pow(t, 3));
 }
 
 // dW/dt: A + 2*B*t, and below 0 degC also C*(4*t^3 - 300*t^2).
 double ratioSlope(const CvdCoefficients& k, double t);
+
+// The same two for a temperature held as a float, with the very bits of the two above, the
+// cube mostly without std::pow (float_cube.h). The model's conversions and inverse use these.
+inline double floatResistanceRatio(const CvdCoefficients& k, float t) {
+    const double x = t;
+    const double sum = detail::ratioWithoutC(k, x);
+    if (x > 0) return sum;
+    return withCubeOf(t, [&](double cube) { return detail::withCTerm(k, x, sum, cube); });
+}
+
+double floatRatioSlope(const CvdCoefficients& k, float t);
 
 // A = alpha*(1 + delta/100), B = -alpha*delta*1e-4, C = -alpha*beta*1e-8.
 CvdCoefficients fromAlphaDeltaBeta(const AlphaDeltaBeta& v);

@@ -1,15 +1,10 @@
 #include "ohmtrak/prt_model.h"
 
-#include "ohmtrak/callendar_van_dusen.h"
 #include "shell/float_range.h"
 
 #include <cmath>
 
 namespace ohmtrak {
-
-double resistanceFromTemperature(const PrtModel& model, float t) {
-    return model.nominalResistance * resistanceRatio(model.coefficients.values, t);
-}
 
 ResistanceLimits resistanceLimits(const PrtModel& model) {
     return {shell::toFloat(resistanceFromTemperature(model, model.lowestTemperature)),
@@ -22,7 +17,8 @@ namespace {
 // thousandths of a degree; one step with the curve's own slope at t brings t to within the
 // resolution of a float.
 float refined(const PrtModel& model, float t, double r) {
-    const double slopeHere = model.nominalResistance * ratioSlope(model.coefficients.values, t);
+    const double slopeHere =
+        model.nominalResistance * floatRatioSlope(model.coefficients.values, t);
     if (!(slopeHere > 0)) return t;
     const double better = t - (resistanceFromTemperature(model, t) - r) / slopeHere;
     return shell::fitsFloat(better) ? static_cast<float>(better) : t;

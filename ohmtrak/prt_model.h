@@ -14,7 +14,10 @@ struct PrtModel {
 };
 
 // R(t) = R0 * (1 + A*t + B*t^2 + C*(t - 100)*t^3), in double precision, C only for t <= 0.
-double resistanceFromTemperature(const PrtModel& model, float t);
+// Inline: the tables, the command line and the inverse's iteration call it for every value.
+inline double resistanceFromTemperature(const PrtModel& model, float t) {
+    return model.nominalResistance * floatResistanceRatio(model.coefficients.values, t);
+}
 
 // The resistances at the two temperature limits, as the nearest floats (an infinity beyond).
 struct ResistanceLimits {
