@@ -28,11 +28,12 @@ EmfLimits emfLimits(const ThermocoupleType& type);
 
 namespace detail {
 
-// 0-based: the first sub-range whose bound is at least t, else the last (also for a NaN). The
-// bounds rise from one sub-range to the next, so that is the number of bounds t is not within.
+// The first sub-range whose bound is at least t, else the last (also for a NaN). A search that
+// branches: the inverse's iterates and a table's rows stay in one sub-range, so the branches are
+// foreseen and the coefficients are fetched before the comparisons are done.
 inline int subRangeIndex(const ThermocoupleType& type, float t) {
     int index = 0;
-    for (int s = 0; s < subRangeCount - 1; ++s) index += !(type.subRanges[s].upperBound >= t);
+    while (index < subRangeCount - 1 && !(type.subRanges[index].upperBound >= t)) ++index;
     return index;
 }
 

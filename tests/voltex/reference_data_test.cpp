@@ -79,16 +79,6 @@ TEST(ReferenceTable, RowsAreInPartOrderWithTheirTexts) {
     EXPECT_EQ(row('K').alloys, "nickel - chromium / nickel - aluminium");
 }
 
-// The sub-range of a temperature is found by counting the bounds below it, which needs bounds
-// that never fall from one sub-range to the next.
-TEST(ReferenceTable, BoundsNeverFallFromOneSubRangeToTheNext) {
-    for (const ThermocoupleTypes* table : {&ipts68Types(), &its90Types()})
-        for (const ThermocoupleType& t : *table)
-            for (int s = 1; s < subRangeCount; ++s)
-                EXPECT_LE(t.subRanges[s - 1].upperBound, t.subRanges[s].upperBound)
-                    << t.letter << s + 1;
-}
-
 TEST(ReferenceTable, OnlySAndRShiftTheArgumentAndOnlyKHasAnExtraTerm) {
     for (const ThermocoupleType& t : ipts68Types())
         for (int s = 0; s < subRangeCount; ++s) {
