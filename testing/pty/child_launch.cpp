@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <utmp.h>
 
@@ -47,7 +48,22 @@ void resetSignals() {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
 }
+
+namespace {
+
+// The slave as stdin, stdout and stderr in a new session: a descriptor opened before setsid()
+// does not make the terminal the session's controlling terminal.
+bool useWithoutControlling(int slave) {
+    if (::setsid() < 0) return false;
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::dup2(slave, fd) < 0) return false;
+    return true;
+}
+
+} // namespace
 
 void execProgram(const std::string& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& env) {
@@ -70,7 +86,9 @@ pid_t launchInTerminal(const StartOptions& options, const std::filesystem::path&
     if (pid > 0) return pid;
     ::close(master);
     resetSignals();
-    if (::login_tty(::dup(slave)) != 0) ::_exit(126);
+    const bool ready =
+        options.controllingTerminal ? ::login_tty(::dup(slave)) == 0 : useWithoutControlling(slave);
+    if (!ready) ::_exit(126);
     if (!options.workingDir.empty() && ::chdir(options.workingDir.c_str()) != 0) ::_exit(126);
     execProgram(options.program, options.args, env);
 }

@@ -10,9 +10,9 @@
 
 namespace e2e {
 
-// Forks; the child makes `slave` its controlling terminal and stdin, stdout and stderr, takes
-// the environment of the options (with home as its HOME) and execs the program. Returns the
-// child's pid.
+// Forks; the child makes `slave` its stdin, stdout and stderr and (unless the options say not
+// to) its controlling terminal, takes the environment of the options (with home as its HOME)
+// and execs the program with core dumps off. Returns the child's pid.
 pid_t launchInTerminal(const StartOptions& options, const std::filesystem::path& home, int slave,
                        int master);
 
@@ -26,7 +26,8 @@ childEnvironment(const std::vector<std::pair<std::string, std::string>>& overrid
 // settings of the user who runs the tests.
 std::unique_ptr<ScratchFolder> childHome();
 
-// In a freshly forked child: default signal dispositions and an empty signal mask.
+// In a freshly forked child: default signal dispositions, an empty signal mask, and no core
+// files from the programs a test ends by a fatal signal.
 void resetSignals();
 
 // In a freshly forked child: execs program with args and env; exits 127 when that fails.

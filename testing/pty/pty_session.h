@@ -108,6 +108,9 @@ struct StartOptions {
     int rows = 25;
     int cols = 80;
     std::string workingDir; // "" = the test's current folder
+    // false: the terminal is the child's stdin, stdout and stderr but not its controlling
+    // terminal (a session of its own without one), so closing it sends no SIGHUP.
+    bool controllingTerminal = true;
 };
 
 struct ExitResult {
