@@ -46,7 +46,7 @@ int runClock() {
 
 int main(int argc, char** argv) {
     if (const auto parsed = platform::handleArguments(argc, argv, info); parsed.exit) {
-        return platform::reportArguments(*parsed.exit);
+        return platform::reportArguments(info, *parsed.exit);
     }
     // Only a real display will do: without one SDL would fall back to its invisible offscreen
     // driver and the clock would run unseen. A driver the user names is taken as it is.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -128,10 +130,19 @@ ParsedArguments handleArguments(int argc, const char* const* argv, const Program
     return parsed;
 }
 
-int reportArguments(const ArgumentsOutcome& outcome) {
-    std::fputs(outcome.out.c_str(), stdout);
+int reportArguments(const ProgramInfo& info, const ArgumentsOutcome& outcome) {
+    errno = 0;
+    const bool written = std::fputs(outcome.out.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    const int error = errno;
     std::fputs(outcome.err.c_str(), stderr);
-    return outcome.status;
+    if (written) return outcome.status;
+    reportOutputError(info.name, error);
+    return 1;
+}
+
+void reportOutputError(std::string_view program, int error) {
+    std::fprintf(stderr, "%.*s: the output could not be written: %s\n",
+                 static_cast<int>(program.size()), program.data(), std::strerror(error));
 }
 
 } // namespace platform

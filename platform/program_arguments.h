@@ -60,7 +60,11 @@ std::string usageText(const ProgramInfo& info);
 // The outcome of a refused command line: "name: why", then the usage, on stderr, status 2.
 ArgumentsOutcome usageError(const ProgramInfo& info, const std::string& why);
 
-// Writes the outcome's texts to stdout and stderr and returns its status.
-int reportArguments(const ArgumentsOutcome& outcome);
+// Writes the outcome's texts to stdout and stderr and returns its status; when stdout can not
+// take its text (a full disk, a closed descriptor) says so on stderr and returns 1.
+int reportArguments(const ProgramInfo& info, const ArgumentsOutcome& outcome);
+
+// "program: the output could not be written: <the error's text>" on stderr.
+void reportOutputError(std::string_view program, int error);
 
 } // namespace platform

@@ -1,11 +1,11 @@
 #include "shell/batch_run.h"
 
+#include "platform/program_arguments.h"
 #include "shell/command_number.h"
 #include "shell/value_lines.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace shell {
@@ -41,8 +41,7 @@ class Batch {
         if (request_.values.empty() && !request_.table) readStream();
         if (request_.table) runTable(*request_.table);
         if (!rows_.flush()) {
-            std::fprintf(stderr, "%.*s: the output could not be written: %s\n",
-                         static_cast<int>(program_.size()), program_.data(), std::strerror(errno));
+            platform::reportOutputError(program_, errno);
             return 1;
         }
         return anyInvalid_ ? 1 : 0;

@@ -282,7 +282,7 @@ std::optional<std::string> CommandLine::decideConversion(bool outputOptions) {
 }
 
 int CommandLine::run() const {
-    if (outcome_) return platform::reportArguments(*outcome_);
+    if (outcome_) return platform::reportArguments(info_, *outcome_);
     return runBatch(info_.name, request_, *command_.converter(screen_));
 }
 

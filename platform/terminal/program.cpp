@@ -60,7 +60,7 @@ int runConsoleProgram(int argc, char** argv, const ProgramInfo& info,
     ProgramInfo shown = info;
     if (shown.note == nullptr) shown.note = "Runs in a terminal of at least 80 x 25.";
     if (const auto parsed = handleArguments(argc, argv, shown); parsed.exit) {
-        return reportArguments(*parsed.exit);
+        return reportArguments(shown, *parsed.exit);
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "%s: needs a terminal (stdin and stdout must be a terminal)\n",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace e2e {
@@ -165,6 +166,43 @@ TEST(Command, BadOptionsAndValuesAreRefusedWithAReason) {
     const CapturedRun nothing = runWithoutTerminal(programPath("voltex"), {"--format", "csv"});
     EXPECT_EQ(nothing.exit.exitCode, 2);
     EXPECT_EQ(nothing.err.rfind("voltex: --format, --digits", 0), 0u) << nothing.err;
+}
+
+// An answer that can not be written (a full disk, a closed standard output) is an error with
+// its reason on standard error, never a silent success: the help and version texts of all
+// three programs and the calculators' conversions alike.
+TEST(Command, OutputThatCanNotBeWrittenIsAnErrorWithItsReason) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    struct Answer {
+        const char* program;
+        std::vector<std::string> args;
+    };
+    const Answer answers[] = {
+        {"voltex", {"--help"}},         {"voltex", {"--version"}}, {"ohmtrak", {"--help"}},
+        {"ohmtrak", {"--version"}},     {"horolux", {"--help"}},   {"horolux", {"--version"}},
+        {"voltex", {"-t", "K", "250"}}, {"ohmtrak", {"100"}},
+    };
+    struct Output {
+        const char* redirection;
+        const char* reason;
+    };
+    const Output outputs[] = {{">/dev/full", "No space left on device"},
+                              {">&-", "Bad file descriptor"}};
+    for (const Output& output : outputs) {
+        for (const Answer& answer : answers) {
+            std::vector<std::string> shell = {"-c",
+                                              std::string("\"$0\" \"$@\" ") + output.redirection,
+                                              programPath(answer.program)};
+            shell.insert(shell.end(), answer.args.begin(), answer.args.end());
+            const CapturedRun run = runWithoutTerminal("/bin/sh", shell);
+            const std::string what =
+                std::string(answer.program) + " " + answer.args[0] + " " + output.redirection;
+            EXPECT_EQ(run.exit.exitCode, 1) << what;
+            EXPECT_EQ(run.err, std::string(answer.program) +
+                                   ": the output could not be written: " + output.reason + "\n")
+                << what;
+        }
+    }
 }
 
 TEST(Command, HelpNamesEveryOptionWithAnExampleThePrinterAndTheHelpPages) {
