@@ -6,11 +6,12 @@
 #include "horolux/version.h"
 #include "platform/data_files.h"
 #include "platform/graphics/sdl_backend.h"
+#include "platform/interrupt.h"
 #include "platform/program_arguments.h"
 #include "platform/real_clock.h"
+#include "platform/signal_rules.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,7 +24,15 @@ constexpr platform::ProgramInfo info{
     "horolux", horolux::versionNumber,
     "An analogue desk clock with chimes and a reminder alarm, in a window."};
 
-int runClock() {
+// The clock ends in order on every signal that would end it (the next wait throws
+// ProgramExit); its window and sound are closed before the signal is raised again.
+void onEndRequest(int sig) {
+    platform::requestInterrupt(sig);
+}
+
+// Runs until ProgramExit (Esc, the window closed, a signal), which may come at any wait, the
+// first ones while the clock is being set up included.
+[[noreturn]] void runClock() {
     auto backend = platform::graphics::makeWindowBackend("horolux");
     platform::RealSystemClock clock;
     horolux::NoPrinter printer;
@@ -35,11 +44,7 @@ int runClock() {
     if (const char* log = std::getenv("HOROLUX_MUSIC_LOG"); log && *log) {
         desk.onTune = horolux::musicLog(log, clock, std::cerr);
     }
-    try {
-        horolux::startClock(desk);
-    } catch (const platform::ProgramExit& exit) {
-        return exit.status;
-    }
+    horolux::startClock(desk);
 }
 
 } // namespace
@@ -51,10 +56,16 @@ int main(int argc, char** argv) {
     // Only a real display will do: without one SDL would fall back to its invisible offscreen
     // driver and the clock would run unseen. A driver the user names is taken as it is.
     ::setenv("SDL_VIDEODRIVER", "x11,wayland,KMSDRM", 0);
-    // A music log whose reader quits gives a write error, not a dead clock.
-    std::signal(SIGPIPE, SIG_IGN);
+    // Installed before SDL starts, which then leaves SIGINT and SIGTERM to these handlers. A
+    // music log whose reader quits gives a write error (SIGPIPE ignored), not a dead clock;
+    // the fatal signals keep their default action, as there is no terminal to put back.
+    platform::installSignalRules(onEndRequest, nullptr);
     try {
-        return runClock();
+        runClock();
+    } catch (const platform::ProgramExit& end) {
+        // The window and the sound were closed as runClock was left.
+        if (end.signal != 0) platform::raiseAgain(end.signal);
+        return end.status;
     } catch (const platform::graphics::WindowError& e) {
         std::fprintf(stderr, "horolux: %s\n", e.what());
         return 2;

@@ -1,5 +1,7 @@
 #include "platform/graphics/event_pump.h"
 
+#include "platform/interrupt.h"
+
 #include <cmath>
 #include <limits>
 
@@ -16,6 +18,7 @@ EventPump::EventPump(GraphicsBackend& backend, Show show)
 
 void EventPump::checkClosed() const {
     if (backend_.windowClosed()) throw ProgramExit{0, 0};
+    throwIfInterrupted();
 }
 
 double EventPump::deadlineAfter(int timeoutMs) {

@@ -26,7 +26,7 @@ class EventPump {
     void waitUntil(double t);
     // Waits until a key comes (kept for takeKey) or timeoutMs pass.
     void idle(int timeoutMs);
-    // Throws ProgramExit when the window was closed.
+    // Throws ProgramExit when the window was closed or a signal asked the program to end.
     void checkClosed() const;
 
   private:

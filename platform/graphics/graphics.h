@@ -57,7 +57,9 @@ class GraphicsBackend {
   public:
     virtual ~GraphicsBackend() = default;
     virtual void present(const Framebuffer& fb, const Palette& palette) = 0;
-    virtual Key waitKey(int timeoutMs) = 0; // none after timeoutMs (0: only look); < 0 no limit
+    // None after timeoutMs (0: only look; < 0: no limit), or once a signal asked the program to
+    // end (platform::interruptPending).
+    virtual Key waitKey(int timeoutMs) = 0;
     virtual MonotonicClock& clock() = 0;
     virtual void startNote(const Note& note) = 0; // sound output; silent back ends ignore it
     virtual bool windowClosed() const { return false; }
@@ -72,7 +74,8 @@ struct IllegalFunctionCall : std::runtime_error {
 
 // Calls marked "Runs key traps" first run the handlers of trapped function keys that came, so
 // they may leave by whatever exit a handler throws (platform/non_local_exits.h); every call that
-// waits for the back end may also throw ProgramExit when the window is closed.
+// waits for the back end may also throw ProgramExit when the window is closed or a signal asked
+// the program to end.
 class GraphicsServices {
   public:
     // The console's printer calls go to `printer`, which must outlive the services.

@@ -3,9 +3,11 @@
 #include "platform/graphics/sdl_audio.h"
 #include "platform/graphics/sdl_keys.h"
 #include "platform/graphics/window_picture.h"
+#include "platform/interrupt.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,6 +36,7 @@ namespace {
 constexpr int windowWidth = 960;
 constexpr int windowHeight = 720;
 constexpr double pumpGapSeconds = 0.002;
+constexpr int signalSliceMs = 250; // the longest a request to end waits to be seen
 
 class SdlBackend : public GraphicsBackend {
   public:
@@ -97,18 +100,19 @@ class SdlBackend : public GraphicsBackend {
     }
 
     // Blocks in SDL_WaitEventTimeout, which sleeps in the display connection until an event
-    // or the timeout: an idle window costs no processor time.
+    // or the timeout: an idle window costs no processor time. A signal does not end SDL's wait,
+    // so a long wait is taken in slices, and a request to end is seen within one of them.
     void waitForKey(int timeoutMs) {
         const double deadline = timeoutMs < 0 ? 0 : clock_.now() + timeoutMs / 1000.0;
-        while (keys_.empty() && !closed_) {
-            int ms = -1;
+        while (keys_.empty() && !closed_ && !interruptPending()) {
+            int ms = signalSliceMs;
             if (timeoutMs >= 0) {
                 // Rounded up: a wait cut to 0 ms would return at once and be asked again.
                 ms = static_cast<int>(std::ceil((deadline - clock_.now()) * 1000.0));
                 if (ms <= 0) return;
             }
             SDL_Event e;
-            const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
+            const int got = SDL_WaitEventTimeout(&e, std::min(ms, signalSliceMs));
             lastPump_ = clock_.now();
             if (got) handle(e);
         }

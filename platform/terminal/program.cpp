@@ -5,6 +5,7 @@
 #include "platform/program_arguments.h"
 #include "platform/real_clock.h"
 #include "platform/screen_grid.h"
+#include "platform/signal_rules.h"
 #include "platform/terminal/signal_handlers.h"
 #include "platform/terminal/terminal_backend.h"
 #include "platform/terminal/terminal_restore.h"
@@ -73,7 +74,7 @@ int runConsoleProgram(int argc, char** argv, const ProgramInfo& info,
     terminal::restoreTerminalModes();
     if (!end.error.empty()) std::fprintf(stderr, "%s: %s\n", info.name, end.error.c_str());
     std::fflush(stdout);
-    if (end.signal != 0) terminal::raiseAgain(end.signal);
+    if (end.signal != 0) raiseAgain(end.signal);
     return end.status;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
-// The signals of a terminal program: SIGINT, SIGTERM and SIGHUP end it in order; fatal signals
-// put the terminal back before the program dies.
+// The signals of a terminal program (the table of platform/signal_rules.h): the end requests
+// end it in order, the fatal signals put the terminal back before the program dies.
 namespace platform::terminal {
 
-// Install before the curses screen starts (so curses does not install its own). SIGINT, SIGTERM
-// and SIGHUP only ask the program to end (platform::requestInterrupt; no SA_RESTART, so a
-// waiting poll() returns); SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT and SIGQUIT restore the
-// terminal and are raised again with their default action. SIGPIPE is ignored, so that a
-// printer command that went away is a printer error, not the end of the program.
+// Install before the curses screen starts (so curses does not install its own). An end request
+// asks the program to end (platform::requestInterrupt) and wakes a waiting poll(); a fatal
+// signal writes the terminal's restore sequence, sets its saved modes and is raised again with
+// its default action.
 void installSignalHandlers();
-// Ends the process with sig's default action.
-[[noreturn]] void raiseAgain(int sig);
 
 } // namespace platform::terminal

@@ -1,5 +1,5 @@
 // The clock's faults on a virtual X display: its window closed by the window manager, no audio
-// device, a music log that cannot be written, and a help file that is missing.
+// device, a music log that cannot be written, a help file that is missing, and signals.
 #include "testing/graphics/headless_graphics.h"
 #include "testing/headless.h"
 #include "testing/horolux/picture.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -155,19 +156,70 @@ TEST_P(UnusableMusicLog, IsReportedOnceAndTheClockRunsOn) {
 INSTANTIATE_TEST_SUITE_P(Logs, UnusableMusicLog, ::testing::Values("PipeWithoutReader", "Folder"),
                          testing_support::ReadableName());
 
-TEST_F(ClockFault, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
-    // A copy of the program with no help file beside it.
+// A copy of the program with no help file beside it.
+fs::path withoutHelpFile(const fs::path& scratch) {
     const fs::path alone = scratch / "bin" / "horolux";
     fs::create_directories(alone.parent_path());
     fs::copy_file(HOROLUX_PROGRAM, alone);
-    ASSERT_NO_FATAL_FAILURE(start(alone));
+    return alone;
+}
+
+class ClockOnHelpScreen : public ClockFault {
+  protected:
+    // Started without its help file, F1 pressed: the help screen says "File not found" and
+    // waits for a key with no time limit.
+    void startOnHelpScreen() {
+        ASSERT_NO_FATAL_FAILURE(start(withoutHelpFile(scratch)));
+        ASSERT_NE(std::count(notFound.rgb.begin(), notFound.rgb.end(), notFound.rgb[0]),
+                  static_cast<std::ptrdiff_t>(notFound.rgb.size()))
+            << "the expected rows show text";
+        ASSERT_FALSE(waitForTop(notFound, true, 1500ms)) << "not before F1";
+        horolux::e2e::pressKey(x, window, "F1");
+        ASSERT_TRUE(waitForTop(notFound, true, 5s)) << "\"File not found\" on the help screen";
+    }
+
     const Picture notFound = fileNotFoundScreen();
-    ASSERT_NE(std::count(notFound.rgb.begin(), notFound.rgb.end(), notFound.rgb[0]),
-              static_cast<std::ptrdiff_t>(notFound.rgb.size()))
-        << "the expected rows show text";
-    ASSERT_FALSE(waitForTop(notFound, true, 1500ms)) << "not before F1";
-    horolux::e2e::pressKey(x, window, "F1");
-    ASSERT_TRUE(waitForTop(notFound, true, 5s)) << "\"File not found\" on the help screen";
+};
+
+// A signal that would end the clock ends it in order, on the clock face and on a screen that
+// waits for a key: the window is closed and the clock ends by the signal.
+struct ClockSignalCase {
+    const char* name;
+    int signal;
+    bool onHelpScreen;
+};
+
+void PrintTo(const ClockSignalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClockSignal : public ClockOnHelpScreen,
+                    public ::testing::WithParamInterface<ClockSignalCase> {};
+
+TEST_P(ClockSignal, ClosesTheWindowAndEndsByTheSignal) {
+    const ClockSignalCase& c = GetParam();
+    if (c.onHelpScreen) {
+        ASSERT_NO_FATAL_FAILURE(startOnHelpScreen());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM));
+    }
+    ::kill(program->pid(), c.signal);
+    const auto status = program->waitForExit(5s);
+    std::string said;
+    for (const auto& line : horolux::e2e::fileLines(scratch / "program.log")) said += line + "\n";
+    EXPECT_EQ(status, 128 + c.signal) << "the clock said:\n" << said;
+    EXPECT_FALSE(horolux::e2e::windowExists(x, window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ClockSignal,
+                         ::testing::Values(ClockSignalCase{"TERM", SIGTERM, false},
+                                           ClockSignalCase{"USR1", SIGUSR1, false},
+                                           ClockSignalCase{"INT on help", SIGINT, true},
+                                           ClockSignalCase{"ALRM on help", SIGALRM, true}),
+                         testing_support::ReadableName());
+
+TEST_F(ClockOnHelpScreen, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
+    ASSERT_NO_FATAL_FAILURE(startOnHelpScreen());
     horolux::e2e::pressKey(x, window, "space");
     EXPECT_TRUE(waitForTop(notFound, false, 5s)) << "the clock again";
     EXPECT_TRUE(program->running());

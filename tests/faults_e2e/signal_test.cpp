@@ -1,4 +1,4 @@
-// SIGTERM, SIGINT and SIGHUP during a block table and during line entry: the program ends by
+// Signals during a block table, at the main menu and during line entry: the program ends by
 // the signal, the terminal's modes are as they were before it started, and the print-out
 // ends on a whole row (a row the signal cut short is ended by a line end).
 #include "tests/faults_e2e/calculator_run.h"
@@ -14,8 +14,15 @@ namespace {
 
 constexpr const char* entryPrompt = "or press return with no input for main menu";
 
+// "TERM", "USR1", "RTMIN", "RTMIN_3".
+std::string nameOf(int signal) {
+    if (signal >= SIGRTMIN && signal <= SIGRTMAX)
+        return signal == SIGRTMIN ? "RTMIN" : "RTMIN_" + std::to_string(signal - SIGRTMIN);
+    return sigabbrev_np(signal);
+}
+
 std::string signalName(const ::testing::TestParamInfo<int>& info) {
-    return sigabbrev_np(info.param);
+    return nameOf(info.param);
 }
 
 // The terminal's modes can only be compared while the terminal is still there.
@@ -46,8 +53,47 @@ TEST_P(SignalDuringTable, EndsWithTheTerminalRestoredAndWholeRowsPrinted) {
     EXPECT_TRUE(endsOnWholeRow(printed, reference));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringTable, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+// Every signal that asks the program to end: the table stops on a whole row.
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringTable,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM,
+                                           SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGRTMIN),
                          signalName);
+
+// Every signal whose default action ends a process, taken at the main menu: the program ends by
+// it with the terminal's modes back, out of the full-screen mode and with the cursor shown.
+class EndingSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndingSignal, EndsByItWithTheTerminalRestored) {
+    CalculatorRun run;
+    run.start((run.scratch.path() / "out.txt").string());
+    ASSERT_NE(run.s.ttyModes(), run.s.initialTtyModes()); // the program runs in raw mode
+    run.s.sendSignal(GetParam());
+    expectEndedBy(run, GetParam());
+    EXPECT_FALSE(run.s.contains("Display Help")) << "still on the full screen";
+    EXPECT_TRUE(run.s.cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
+                         ::testing::Values(SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT,
+                                           SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGALRM,
+                                           SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+                                           SIGPWR, SIGSYS, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX),
+                         signalName);
+
+// SIGPIPE and SIGXFSZ are ignored (the write they stand for fails instead): the program runs on.
+class IgnoredSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(IgnoredSignal, LeavesTheProgramRunning) {
+    CalculatorRun run;
+    run.start((run.scratch.path() / "out.txt").string());
+    run.s.sendSignal(GetParam());
+    EXPECT_FALSE(run.s.waitExit(300).ended);
+    run.line("6"); // still answers keys
+    EXPECT_EQ(run.s.textAt(15, 46, 7), "enabled") << run.s.screenText();
+    run.exitProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignal, ::testing::Values(SIGPIPE, SIGXFSZ), signalName);
 
 // A manual calculation with one value done and another half typed when the signal comes.
 struct LineEntryCase {
