@@ -77,6 +77,10 @@ CursesScreen::CursesScreen() {
     std::setlocale(LC_NUMERIC, "C"); // numbers keep their point whatever the user's language
     utf8_ = localeIsUtf8();
     watchResizes(); // before curses starts, so that it leaves SIGWINCH to us
+    // The size is the terminal's own: LINES and COLUMNS left in the environment by a shell or
+    // a script may describe another window.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     if (newterm(nullptr, stdout, stdin) == nullptr)
         throw std::runtime_error("can not use this terminal (is TERM right?)");
     active_ = true;

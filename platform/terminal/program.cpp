@@ -9,6 +9,7 @@
 #include "platform/terminal/signal_handlers.h"
 #include "platform/terminal/terminal_backend.h"
 #include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/terminal_type.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +68,10 @@ int runConsoleProgram(int argc, char** argv, const ProgramInfo& info,
         std::fprintf(stderr, "%s: needs a terminal (stdin and stdout must be a terminal)\n",
                      info.name);
         return 2;
+    }
+    if (const auto refusal = terminal::terminalRefusal(STDOUT_FILENO)) {
+        std::fprintf(stderr, "%s: %s\n", info.name, refusal->c_str());
+        return 1;
     }
     terminal::saveTerminalModes(STDIN_FILENO);
     terminal::installSignalHandlers();
