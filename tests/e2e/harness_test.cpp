@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace e2e {
@@ -107,6 +108,30 @@ TEST(PtySession, EnvironmentOverridesReplaceTheDefaults) {
     PtySession s;
     s.start(options);
     EXPECT_TRUE(s.waitForText("xterm/C.UTF-8/yes/unset", 1)) << s.rowText(1);
+}
+
+// Every child has a HOME of its own, never the user's, with its settings folder beneath it; the
+// folder is empty when the child starts and gone when the session ends.
+TEST(PtySession, EachChildHasAnEmptyScratchHomeOfItsOwn) {
+    const char* userHome = std::getenv("HOME");
+    std::string homes[2];
+    for (std::string& home : homes) {
+        PtySession s;
+        s.start(shell("printf '%s|%s|%s\\n' \"$HOME\" \"$XDG_CONFIG_HOME\" \"$(ls -A \"$HOME\")\"; "
+                      "sleep 5"));
+        ASSERT_TRUE(s.waitForText("|", 1)) << s.rowText(1);
+        const std::string row = s.rowText(1);
+        home = row.substr(0, row.find('|'));
+        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), home + "|" + home + "/.config|");
+        EXPECT_NE(home, userHome ? userHome : "");
+        EXPECT_TRUE(std::filesystem::is_directory(home)) << home;
+    }
+    EXPECT_NE(homes[0], homes[1]);
+    for (const std::string& home : homes) EXPECT_FALSE(std::filesystem::exists(home)) << home;
+    const CapturedRun run = runWithoutTerminal("/bin/sh", {"-c", "echo \"$XDG_CONFIG_HOME\""});
+    EXPECT_NE(run.out.find("/.config\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind(userHome ? std::string(userHome) + "/" : "\n", 0), std::string::npos)
+        << run.out;
 }
 
 TEST(PtySession, ClosedTerminalHangsUpTheChild) {
