@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -24,11 +25,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The whole file, at most limit + 1 bytes of it; nothing when it can not be read.
+// The whole file, at most limit + 1 bytes of it; nothing when it can not be read. Anything but
+// a plain file (a folder, a pipe that would wait for a writer, a device) counts as EINVAL.
 std::optional<std::string> readAtMost(const fs::path& file, std::size_t limit, int& error) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = fd < 0 ? errno : EINVAL;
+        if (fd >= 0) ::close(fd);
         return std::nullopt;
     }
     std::string text;
@@ -107,6 +111,7 @@ SettingsRead readSettingsFile(const fs::path& file, std::string_view firstLine) 
     const std::optional<std::string> text = readAtMost(file, settingsFileLimit, error);
     if (!text) {
         if (error == ENOENT || error == ENOTDIR) return {};
+        if (error == EINVAL) return refused("not a plain file");
         return refused(std::string("can not be read (") + std::strerror(error) + ")");
     }
     if (text->size() > settingsFileLimit)

@@ -32,7 +32,8 @@ struct SettingsRead {
 };
 
 // Reads the file, whose first line must be `firstLine` exactly. A line end may be "\n" or
-// "\r\n". Refused: a file that can not be read, is too long or holds a line that is too long,
+// "\r\n". Refused: a file that can not be read or is not a plain file (a folder, a pipe), a
+// file that is too long or holds a line that is too long,
 // a control character, a line without "=", an empty key or a key given twice.
 SettingsRead readSettingsFile(const std::filesystem::path& file, std::string_view firstLine);
 

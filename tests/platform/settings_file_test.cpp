@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -92,9 +93,13 @@ TEST_F(SettingsFolder, AFileThatIsNotSoundIsRefusedWithWhy) {
         EXPECT_EQ(read.problem, c.problem) << c.text.substr(0, 40);
         EXPECT_TRUE(read.lines.empty()) << c.problem;
     }
-    const SettingsRead folder = readSettingsFile(root_, firstLine);
-    EXPECT_TRUE(folder.found);
-    EXPECT_EQ(folder.problem, "can not be read (Is a directory)");
+    // Not a plain file: a folder, and a pipe that would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    for (const fs::path& file : {root_, root_ / "pipe"}) {
+        const SettingsRead read = readSettingsFile(file, firstLine);
+        EXPECT_TRUE(read.found) << file;
+        EXPECT_EQ(read.problem, "not a plain file") << file;
+    }
 }
 
 TEST_F(SettingsFolder, TheTextWrittenIsReadBack) {

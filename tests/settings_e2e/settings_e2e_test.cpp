@@ -154,11 +154,11 @@ TEST_F(Remembered, AFileThatMakesNoSenseIsNamedAndIgnoredWhole) {
         EXPECT_EQ(trimmedRow(*s, 22), "") << c.name;
         leave(*s);
     }
-    // A file that can not be read at all.
+    // A folder where the file should be.
     fs::remove(file("voltex"));
     fs::create_directories(file("voltex"));
     const auto s = start("voltex");
-    EXPECT_EQ(trimmedRow(*s, 22), "Settings file ignored: can not be read (Is a directory)");
+    EXPECT_EQ(trimmedRow(*s, 22), "Settings file ignored: not a plain file");
     expectBuiltInVoltex(*s);
     leave(*s);
 }
