@@ -58,12 +58,18 @@ void ConsoleServices::nextRow() {
     dirty_ = true;
 }
 
-void ConsoleServices::putChar(unsigned char ch) {
-    if (cursor_.column > surface_.columns()) nextRow();
+// Characters from the cursor on in the current colours, on the next row where one would go
+// past the last column. One loop for a whole text: tables write many short texts a row.
+void ConsoleServices::putChars(std::string_view text) {
+    if (text.empty()) return;
+    const int columns = surface_.columns();
     Cell cell = blankCell();
-    cell.ch = ch;
-    surface_.put(cursor_.row, cursor_.column, cell);
-    ++cursor_.column;
+    for (char ch : text) {
+        if (cursor_.column > columns) nextRow();
+        cell.ch = static_cast<unsigned char>(ch);
+        surface_.put(cursor_.row, cursor_.column, cell);
+        ++cursor_.column;
+    }
     dirty_ = true;
 }
 
@@ -113,7 +119,7 @@ void ConsoleServices::printText(std::string_view text) {
     const auto length = static_cast<int>(std::min<std::size_t>(text.size(), 1u << 30));
     const int room = surface_.columns() - cursor_.column + 1;
     if (length > room && length <= surface_.columns() && cursor_.column > 1) nextRow();
-    for (char ch : text) putChar(static_cast<unsigned char>(ch));
+    putChars(text);
 }
 
 void ConsoleServices::newLine() {
@@ -125,7 +131,11 @@ void ConsoleServices::tabTo(int column) {
     beginOutput();
     column = std::clamp(column, 1, surface_.columns());
     if (cursor_.column > column) nextRow();
-    while (cursor_.column < column) putChar(' ');
+    if (cursor_.column >= column) return;
+    const Cell blank = blankCell();
+    for (; cursor_.column < column; ++cursor_.column)
+        surface_.put(cursor_.row, cursor_.column, blank);
+    dirty_ = true;
 }
 
 void ConsoleServices::printNumber(double value) {

@@ -96,7 +96,7 @@ class ConsoleServices {
     void present(); // sends the screen now
 
   private:
-    void putChar(unsigned char ch);
+    void putChars(std::string_view text);
     void nextRow();       // column 1 of the next row, scrolling below the last row
     void eraseLastChar(); // steps the cursor back one cell (across a row start) and blanks it
     void beginOutput();   // every output call starts here
