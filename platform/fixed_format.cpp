@@ -1,4 +1,4 @@
-#include "shell/fixed_format.h"
+#include "platform/fixed_format.h"
 
 #include <array>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-namespace shell {
+namespace platform {
 
 namespace {
 
@@ -27,9 +27,11 @@ char* slowFixed(char* out, double value, int decimals) {
     return out + n;
 }
 
-// value * 10^decimals rounded to the nearest whole number, ties to even; the magnitude of value
-// is below largestScaled / 10^decimals.
-std::uint64_t scaledMagnitude(double value, int decimals) {
+enum class Halves { ToEven, AwayFromZero };
+
+// value * 10^decimals rounded to the nearest whole number, an exact half as `halves` says; the
+// magnitude of value is below largestScaled / 10^decimals.
+std::uint64_t scaledMagnitude(double value, int decimals, Halves halves) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -43,7 +45,8 @@ std::uint64_t scaledMagnitude(double value, int decimals) {
     const u128 whole = product >> shift;
     const u128 rest = product - (whole << shift);
     const u128 half = static_cast<u128>(1) << (shift - 1);
-    const bool up = rest > half || (rest == half && (whole & 1) != 0);
+    const bool up =
+        rest > half || (rest == half && (halves == Halves::AwayFromZero || (whole & 1) != 0));
     return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
 }
 
@@ -136,21 +139,32 @@ char* slowFixedAligned(char* out, double value, int decimals, std::size_t width)
     return out + size;
 }
 
+// Whether the scaled value fits the integer arithmetic: also false for NaN and the infinities.
+bool fast(double value, int decimals) {
+    if (decimals < 0 || decimals > maxFixedDecimals) return false;
+    const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(decimals)];
+    return std::fabs(value) * static_cast<double>(unit) < largestScaled;
+}
+
+char* fastFixed(char* out, double value, int decimals, std::size_t width, Halves halves) {
+    return writeScaled(out, scaledMagnitude(value, decimals, halves), std::signbit(value), width,
+                       decimals, std::make_integer_sequence<int, maxFixedDecimals + 1>{});
+}
+
 } // namespace
 
 char* formatFixedAligned(char* out, double value, int decimals, std::size_t width) {
-    if (decimals < 0 || decimals > maxFixedDecimals)
-        return slowFixedAligned(out, value, decimals, width);
-    const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(decimals)];
-    // Also false for NaN and the infinities.
-    if (!(std::fabs(value) * static_cast<double>(unit) < largestScaled))
-        return slowFixedAligned(out, value, decimals, width);
-    return writeScaled(out, scaledMagnitude(value, decimals), std::signbit(value), width, decimals,
-                       std::make_integer_sequence<int, maxFixedDecimals + 1>{});
+    if (!fast(value, decimals)) return slowFixedAligned(out, value, decimals, width);
+    return fastFixed(out, value, decimals, width, Halves::ToEven);
+}
+
+char* formatFixedHalfAway(char* out, double value, int decimals) {
+    if (!fast(value, decimals)) return nullptr;
+    return fastFixed(out, value, decimals, 0, Halves::AwayFromZero);
 }
 
 char* formatFixed(char* out, double value, int decimals) {
     return formatFixedAligned(out, value, decimals, 0);
 }
 
-} // namespace shell
+} // namespace platform

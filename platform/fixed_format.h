@@ -5,7 +5,7 @@
 // values of up to 19 significant digits integer arithmetic only.
 #include <cstddef>
 
-namespace shell {
+namespace platform {
 
 constexpr int maxFixedDecimals = 9;
 // Room enough for any value this formats: the sign, 309 integer digits, the point, decimals.
@@ -20,4 +20,10 @@ char* formatFixed(char* out, double value, int decimals);
 // may be written over).
 char* formatFixedAligned(char* out, double value, int decimals, std::size_t width);
 
-} // namespace shell
+// The text of formatFixed, except that a value exactly halfway between two texts goes away from
+// zero (42.5 gives "43", as on paper). Only where the fast arithmetic reaches: nullptr, and
+// nothing written, when decimals is above maxFixedDecimals or |value| * 10^decimals is not below
+// 10^19 (or not finite).
+char* formatFixedHalfAway(char* out, double value, int decimals);
+
+} // namespace platform

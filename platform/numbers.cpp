@@ -1,6 +1,8 @@
 // Number texts: numberToText, formatNumber, textToNumber, readField.
 #include "platform/numbers.h"
 
+#include "platform/fixed_format.h"
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -93,11 +95,15 @@ void roundUp(std::string& text) {
 }
 
 // Like printFixed, but a value exactly halfway rounds away from zero (42.5 gives "43", as on
-// paper), not to the even neighbour. One text with guard places beyond the last decides the
-// rounding: its guard digits are the exact tail correctly rounded, so they are below, or above,
-// "5000..." only when the tail itself is. Only a tail that reads exactly "5000..." needs the
-// exact expansion to tell a true halfway value from one a hair beside it.
+// paper), not to the even neighbour. The integer arithmetic of formatFixedHalfAway gives the
+// digits exactly for the sizes a screen shows; beyond them, one text with guard places beyond the
+// last decides the rounding: its guard digits are the exact tail correctly rounded, so they are
+// below, or above, "5000..." only when the tail itself is. Only a tail that reads exactly "5000..."
+// needs the exact expansion to tell a true halfway value from one a hair beside it.
 std::string fixedPlaces(double magnitude, int decimals) {
+    char fast[fixedTextCapacity];
+    if (const char* end = formatFixedHalfAway(fast, magnitude, decimals))
+        return std::string(fast, static_cast<std::size_t>(end - fast));
     constexpr std::size_t guardPlaces = 20;
     std::string text = printFixed(magnitude, decimals + static_cast<int>(guardPlaces));
     const std::string_view guard = std::string_view(text).substr(text.size() - guardPlaces);

@@ -73,7 +73,7 @@ RowWriter::RowWriter(int fd, BatchFormat format, BatchColumns columns)
             shortText(std::string(separatorText(format_)) + std::string(statusText(status)) + "\n");
     for (std::size_t i = 0; i < widths_.size(); ++i) {
         widths_[i] = std::max(numberFieldWidth, displayWidth(columns_[i].heading));
-        rowCapacity_ += widths_[i] + fixedTextCapacity + shortCapacity;
+        rowCapacity_ += widths_[i] + platform::fixedTextCapacity + shortCapacity;
     }
 }
 
@@ -116,7 +116,7 @@ void RowWriter::separator() {
 char* RowWriter::numberField(char* out, std::size_t column, double value) const {
     if (column > 0) out = putShort(out, separator_);
     const std::size_t width = format_ == BatchFormat::Text ? widths_[column] : 0;
-    return formatFixedAligned(out, value, columns_[column].decimals, width);
+    return platform::formatFixedAligned(out, value, columns_[column].decimals, width);
 }
 
 void RowWriter::textField(std::size_t column, std::string_view text) {

@@ -4,7 +4,7 @@
 // text, CSV or TSV. Rows are gathered in one large buffer and written to the file descriptor
 // when it fills, at flush() and at the end, so that a long stream costs few system calls and
 // the same memory whatever its length.
-#include "shell/fixed_format.h"
+#include "platform/fixed_format.h"
 
 #include <array>
 #include <string>

@@ -106,8 +106,8 @@ class Batch {
         double value = table.start;
         long row = 0;
         while (rising ? value <= table.end : value >= table.end) {
-            char text[fixedTextCapacity];
-            const char* end = formatFixed(text, value, tableDecimals);
+            char text[platform::fixedTextCapacity];
+            const char* end = platform::formatFixed(text, value, tableDecimals);
             convertValue(value, "table row", ++row, {text, static_cast<std::size_t>(end - text)});
             const double next = value + table.step;
             if (next == value) {

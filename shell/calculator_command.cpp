@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/data_files.h"
+#include "platform/fixed_format.h"
 #include "platform/numbers.h"
 #include "shell/command_number.h"
 
@@ -256,7 +257,7 @@ std::optional<std::string> CommandLine::applyOne(const platform::GivenOption& op
             return "--format takes text, csv or tsv, not " + inQuotes(value);
     }
     if (name == digitsOption) {
-        const auto digits = smallNumber(value, 0, maxFixedDecimals);
+        const auto digits = smallNumber(value, 0, platform::maxFixedDecimals);
         if (!digits) return "--digits takes a whole number from 0 to 9, not " + inQuotes(value);
         request_.digits = *digits;
     }

@@ -5,7 +5,7 @@
 //
 // voltex_stream_bench [LINES] [FOLDER]: LINES (10,000,000 unless given) in files written to
 // FOLDER (a new folder under /tmp unless given), removed at the end.
-#include "shell/fixed_format.h"
+#include "platform/fixed_format.h"
 
 #include <chrono>
 #include <cstdio>
@@ -28,11 +28,11 @@ void writeValues(const fs::path& file, long lines, double low, double high, int 
                  const char* suffix) {
     std::FILE* out = std::fopen(file.c_str(), "w");
     if (out == nullptr) throw std::runtime_error("can not write " + file.string());
-    char text[shell::fixedTextCapacity + 8];
+    char text[platform::fixedTextCapacity + 8];
     for (long i = 0; i < lines; ++i) {
         const double value =
             low + (high - low) * static_cast<double>(i) / static_cast<double>(lines);
-        char* end = shell::formatFixed(text, value, decimals);
+        char* end = platform::formatFixed(text, value, decimals);
         for (const char* s = suffix; *s != '\0'; ++s) *end++ = *s;
         *end++ = '\n';
         std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);

@@ -1,4 +1,4 @@
-#include "shell/fixed_format.h"
+#include "platform/fixed_format.h"
 
 #include "tests/support/seeded_random.h"
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-namespace shell {
+namespace platform {
 namespace {
 
 std::string fixed(double value, int decimals) {
@@ -85,5 +85,76 @@ TEST(FixedFormat, AgreesWithSnprintfOnManyValues) {
     }
 }
 
+// The reference for the half-away digits: the exact decimal expansion (every double has at most
+// 1074 places), cut after `decimals` places and rounded up when the cut-off tail is half a unit
+// or more.
+std::string halfAwayReference(double value, int decimals) {
+    std::string exact(1500, '\0');
+    exact.resize(static_cast<std::size_t>(
+        std::snprintf(exact.data(), exact.size(), "%.*f", decimals + 1100, std::fabs(value))));
+    const std::size_t cut = exact.size() - 1100 - (decimals == 0 ? 1 : 0);
+    const bool up = exact[exact.size() - 1100] >= '5';
+    std::string text = exact.substr(0, cut);
+    if (up) {
+        std::size_t i = text.size();
+        while (i-- > 0) {
+            if (text[i] == '.') continue;
+            if (text[i] != '9') {
+                ++text[i];
+                break;
+            }
+            text[i] = '0';
+            if (i == 0) text.insert(text.begin(), '1');
+        }
+    }
+    return (std::signbit(value) ? "-" : "") + text;
+}
+
+std::string halfAway(double value, int decimals) {
+    char text[fixedTextCapacity];
+    const char* end = formatFixedHalfAway(text, value, decimals);
+    return end == nullptr ? "(none)" : std::string(text, static_cast<std::size_t>(end - text));
+}
+
+TEST(FixedFormat, HalvesAwayFromZero) {
+    const Case cases[] = {
+        {2.5, 0, "3"},
+        {3.5, 0, "4"},
+        {-2.5, 0, "-3"},
+        {0.125, 2, "0.13"},
+        {0.375, 2, "0.38"},
+        {1.005, 2, "1.00"},
+        {42.5, 0, "43"},
+        {99.5, 0, "100"},
+        {0.0, 3, "0.000"},
+        {-0.0, 1, "-0.0"},
+        {1e17, 1, "100000000000000000.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(halfAway(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+        EXPECT_EQ(halfAway(c.value, c.decimals), halfAwayReference(c.value, c.decimals));
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {1e19, -3e25, inf, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(halfAway(v, 3), "(none)") << v;
+    EXPECT_EQ(halfAway(1, maxFixedDecimals + 1), "(none)");
+}
+
+TEST(FixedFormat, HalvesAwayFromZeroAgreeWithTheExactExpansion) {
+    std::mt19937_64 random(support::testSeed());
+    std::uniform_real_distribution<double> exponent(-12, 9); // below 10^19 at 9 decimals
+    std::uniform_int_distribution<int> decimals(0, maxFixedDecimals);
+    std::uniform_int_distribution<long long> whole(-2000000, 2000000);
+    for (int i = 0; i < 100000; ++i) {
+        const int d = decimals(random);
+        const double any = (i % 2 == 0 ? 1 : -1) * std::pow(10.0, exponent(random));
+        ASSERT_EQ(halfAway(any, d), halfAwayReference(any, d)) << any << " to " << d;
+        const double tie = static_cast<double>(whole(random)) / 1024.0;
+        ASSERT_EQ(halfAway(tie, d), halfAwayReference(tie, d)) << tie << " to " << d;
+        const double half = (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, d);
+        ASSERT_EQ(halfAway(half, d), halfAwayReference(half, d)) << half << " to " << d;
+    }
+}
+
 } // namespace
-} // namespace shell
+} // namespace platform
