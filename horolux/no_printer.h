@@ -7,7 +7,7 @@ namespace horolux {
 
 class NoPrinter : public platform::PrinterPort {
   public:
-    int write(std::string_view) override { return 0; }
+    [[nodiscard]] platform::PrinterResult write(std::string_view) override { return {}; }
 };
 
 } // namespace horolux

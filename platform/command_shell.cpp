@@ -85,20 +85,19 @@ CommandOutcome copyToPrinter(ConsoleServices& console, std::string_view name) {
     const auto lines = readDataFile(console, name);
     if (!lines) return {CommandResult::FileNotFound, {}};
     PrinterPort& printer = console.printer().port();
-    bool written = true;
+    PrinterResult fault;
     for (const std::string& line : *lines) {
         throwIfInterrupted();
-        written = printer.write(expandTabs(line, 1) + "\n") == 0;
-        if (!written) break;
+        fault = printer.write(expandTabs(line, 1) + "\n");
+        if (fault) break;
     }
-    if (written) written = printer.flush() == 0;
-    if (!written) {
-        const std::string why = printer.failure();
+    if (!fault) fault = printer.flush();
+    if (fault) {
         printer.abandon(); // the fault is reported here, not again at the next frame
         sayLine(console, "Write fault error writing device PRN");
-        if (!why.empty()) sayLine(console, why);
+        if (!fault->reason.empty()) sayLine(console, fault->reason);
         sayLine(console, "        0 file(s) copied");
-        return {CommandResult::PrinterFault, {}};
+        return {CommandResult::PrinterFault, fault->reason};
     }
     sayLine(console, "        1 file(s) copied");
     return {};

@@ -19,7 +19,7 @@ enum class CommandResult {
 
 struct CommandOutcome {
     CommandResult result = CommandResult::Done;
-    std::string reason; // the clock's refusal, for ClockRefused
+    std::string reason; // ClockRefused: the clock's refusal; PrinterFault: the printer's fault
 };
 
 // Runs one command line on the console. The screen calls it makes may throw ProgramExit for a

@@ -36,7 +36,7 @@ ConsoleServices::ConsoleServices(TextSurface& surface, ConsoleBackend& backend,
                                  PrinterPort& printer, SystemClock& clock,
                                  std::filesystem::path dataFolder)
     : surface_(surface), backend_(backend), clock_(clock), dataFolder_(std::move(dataFolder)),
-      printer_(printer, [this](int error) { raiseError(error); }) {}
+      printer_(printer, [this](const PrinterFault& fault) { raiseError(fault); }) {}
 
 Cell ConsoleServices::blankCell() const {
     return Cell{' ', fg_, bg_};
@@ -233,10 +233,9 @@ void ConsoleServices::registerErrorHandler(ErrorHandler handler) {
     handler_ = std::move(handler);
 }
 
-void ConsoleServices::raiseError(int number) {
-    lastError_ = number;
+void ConsoleServices::raiseError(const RunTimeError& error) {
     if (!handler_) throw ProgramExit{1};
-    handler_(*this, number);
+    handler_(*this, error);
 }
 
 } // namespace platform

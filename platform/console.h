@@ -14,14 +14,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace platform {
 
+// A run-time error that is not the printer's, known by its number alone.
+struct NumberedError {
+    int number = 0;
+    bool operator==(const NumberedError&) const = default;
+};
+
+// What the error handler is called for: a printer fault, or another run-time error.
+using RunTimeError = std::variant<PrinterFault, NumberedError>;
+
 class ConsoleServices;
-// The one error handler. It runs with the error number; returning means "retry the failed
-// operation"; to continue elsewhere it throws the program's own non-local exit; to end the
-// program it throws ProgramExit (platform/non_local_exits.h).
-using ErrorHandler = std::function<void(ConsoleServices&, int lastError)>;
+// The one error handler. It runs with the error; returning means "retry the failed operation";
+// to continue elsewhere it throws the program's own non-local exit; to end the program it
+// throws ProgramExit (platform/non_local_exits.h).
+using ErrorHandler = std::function<void(ConsoleServices&, const RunTimeError& error)>;
 
 // Every call that draws or reads keys may throw ProgramExit for a pending signal.
 class ConsoleServices {
@@ -84,8 +94,7 @@ class ConsoleServices {
     // (platform/non_local_exits.h); it returns
     // when the handler asks for a retry. Without a handler it throws ProgramExit{1}.
     void registerErrorHandler(ErrorHandler handler);
-    int lastError() const { return lastError_; }
-    void raiseError(int number);
+    void raiseError(const RunTimeError& error);
 
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     SystemClock& systemClock() { return clock_; }
@@ -109,7 +118,6 @@ class ConsoleServices {
     CursorState cursor_;
     Foreground fg_ = Colour::LightGrey;
     Colour bg_ = Colour::Black;
-    int lastError_ = 0;
     ErrorHandler handler_;
     PrinterOutput printer_;
     bool dirty_ = true;

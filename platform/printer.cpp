@@ -14,18 +14,18 @@ PrinterOutput::PrinterOutput(PrinterPort& port, FailureHandler onFailure)
 void PrinterOutput::send(std::string_view piece, int columnAfter) {
     throwIfInterrupted();
     for (;;) {
-        const int error = port_.write(piece);
-        if (error == 0) break;
-        failed(error); // returns only when the piece is to be retried
+        const PrinterResult result = port_.write(piece);
+        if (!result) break;
+        failed(*result); // returns only when the piece is to be retried
     }
     column_ = columnAfter;
 }
 
-void PrinterOutput::failed(int error) {
+void PrinterOutput::failed(const PrinterFault& fault) {
     const bool outer = failing_;
     failing_ = true;
     try {
-        onFailure_(error);
+        onFailure_(fault);
     } catch (...) {
         failing_ = outer;
         throw;
@@ -35,7 +35,7 @@ void PrinterOutput::failed(int error) {
 
 void PrinterOutput::flush() {
     if (failing_) return;
-    for (int error = port_.flush(); error != 0; error = port_.flush()) failed(error);
+    for (PrinterResult result = port_.flush(); result; result = port_.flush()) failed(*result);
 }
 
 void PrinterOutput::abandon() {

@@ -1,37 +1,36 @@
 #pragma once
 // The printer: the port that takes code page 437 text, and the printer calls a program makes,
 // which keep the printer's column and retry a failed piece through the error handler.
+#include "platform/printer_error.h"
+
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace platform {
 
 // The printer port. write() sends one whole piece of code page 437 text ("\n" is a line end)
-// and returns 0, or a printer error number (24, 25, 27, 57 or 68) when the piece did not go out.
-// After a failure the same piece is offered again by a retry.
+// and gives the fault when the piece did not go out. After a fault the same piece is offered
+// again by a retry.
 class PrinterPort {
   public:
     virtual ~PrinterPort() = default;
-    virtual int write(std::string_view piece) = 0;
+    [[nodiscard]] virtual PrinterResult write(std::string_view piece) = 0;
     // Sends what the port holds now (a port may hold rows for a moment to write each one
-    // whole); 0 or a printer error number. The console calls it before it shows the screen.
-    virtual int flush() { return 0; }
+    // whole). The console calls it before it shows the screen.
+    [[nodiscard]] virtual PrinterResult flush() { return {}; }
     // Forgets what is held and not yet sent: the print-out was abandoned at the dialog.
     virtual void abandon() {}
-    // The destination and why the last write or flush failed ("lpt1.txt: Disk full").
-    virtual std::string failure() const { return {}; }
     // Where the print-out goes, for the user: a whole path, or "|command" for a command that
     // takes it; empty when the port cannot say.
     virtual std::string destination() const { return {}; }
 };
 
 // The printer calls. Each call is one piece, sent whole; when the port refuses it, onFailure
-// runs with the error number and, when it returns, the same piece is offered again. onFailure
+// runs with the fault and, when it returns, the same piece is offered again. onFailure
 // may instead leave by a non-local exit (platform/non_local_exits.h), and so may every call here.
 class PrinterOutput {
   public:
-    using FailureHandler = std::function<void(int error)>;
+    using FailureHandler = std::function<void(const PrinterFault& fault)>;
     PrinterOutput(PrinterPort& port, FailureHandler onFailure);
 
     void text(std::string_view text);
@@ -49,7 +48,7 @@ class PrinterOutput {
 
   private:
     void send(std::string_view piece, int columnAfter);
-    void failed(int error);
+    void failed(const PrinterFault& fault);
 
     PrinterPort& port_;
     FailureHandler onFailure_;

@@ -32,9 +32,14 @@ bool isCommand(const std::string& target) {
     return !target.empty() && target.front() == '|';
 }
 
-ChannelFailure failureFor(int errorNumber) {
-    if (errorNumber == ENOSPC || errorNumber == EDQUOT) return {27, "Disk full"};
+PrinterFault faultFor(int errorNumber) {
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT)
+        return {PrinterError::OutOfPaper, "Disk full"};
     return {printerErrorFor(errorNumber), std::strerror(errorNumber)};
+}
+
+PrinterFault refused(std::string reason) {
+    return {PrinterError::DeviceFault, std::move(reason)};
 }
 
 // Starts `command` with its input from a new pipe; gives the pipe's write end, or -errno.
@@ -93,23 +98,23 @@ std::string endedText(int status) {
 
 } // namespace
 
-int printerErrorFor(int errorNumber) {
+PrinterError printerErrorFor(int errorNumber) {
     switch (errorNumber) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
     case ENOTDIR:
-        return 68;
+        return PrinterError::DeviceUnavailable;
     case ENOSPC:
     case EDQUOT:
-        return 27;
+        return PrinterError::OutOfPaper;
     case EIO:
-        return 57;
+        return PrinterError::DeviceIoError;
     case ETIMEDOUT:
     case EAGAIN:
-        return 24;
+        return PrinterError::DeviceTimeout;
     default:
-        return 25;
+        return PrinterError::DeviceFault;
     }
 }
 
@@ -132,12 +137,12 @@ PrinterChannel& PrinterChannel::operator=(PrinterChannel&& other) noexcept {
     return *this;
 }
 
-ChannelFailure PrinterChannel::open(const std::string& target) {
+PrinterResult PrinterChannel::open(const std::string& target) {
     close();
     std::signal(SIGPIPE, SIG_IGN); // a reader that went away gives EPIPE, not a dead program
     if (isCommand(target)) {
         const int fd = spawnCommand(target.substr(1), child_);
-        if (fd < 0) return failureFor(-fd);
+        if (fd < 0) return faultFor(-fd);
         fd_ = fd;
         device_ = false;
         return commandQuitAtOnce();
@@ -146,18 +151,19 @@ ChannelFailure PrinterChannel::open(const std::string& target) {
     const int fd = ::open(target.c_str(),
                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
-        if (errno == ENXIO) return {68, "no program reads it"};
-        return failureFor(errno);
+        if (errno == ENXIO)
+            return PrinterFault{PrinterError::DeviceUnavailable, "no program reads it"};
+        return faultFor(errno);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        const ChannelFailure failure = failureFor(errno);
+        const PrinterFault fault = faultFor(errno);
         ::close(fd);
-        return failure;
+        return fault;
     }
     if (isOwnTerminal(info)) {
         ::close(fd);
-        return {25, "the program's own terminal is not a printer"};
+        return refused("the program's own terminal is not a printer");
     }
     fd_ = fd;
     device_ = S_ISCHR(info.st_mode);
@@ -166,7 +172,7 @@ ChannelFailure PrinterChannel::open(const std::string& target) {
     return {};
 }
 
-ChannelFailure PrinterChannel::send(std::string_view bytes, std::size_t& sent, bool wait) {
+PrinterResult PrinterChannel::send(std::string_view bytes, std::size_t& sent, bool wait) {
     using Clock = std::chrono::steady_clock;
     auto giveUp = Clock::now() + stallLimit;
     while (sent < bytes.size()) {
@@ -176,20 +182,21 @@ ChannelFailure PrinterChannel::send(std::string_view bytes, std::size_t& sent, b
             giveUp = Clock::now() + stallLimit;
             continue;
         }
-        if (n == 0) return {25, "it takes nothing"};
+        if (n == 0) return refused("it takes nothing");
         if (errno == EINTR) {
             if (wait) throwIfInterrupted();
             continue;
         }
         if (errno == EPIPE) {
             int status = 0;
-            if (commandEnded(status)) return {25, endedText(status)};
-            return {25,
-                    child_ > 0 ? "the command stopped reading" : "no program reads it any more"};
+            if (commandEnded(status)) return refused(endedText(status));
+            return refused(child_ > 0 ? "the command stopped reading"
+                                      : "no program reads it any more");
         }
-        if (errno != EAGAIN) return failureFor(errno);
+        if (errno != EAGAIN) return faultFor(errno);
         if (!wait || Clock::now() >= giveUp) {
-            return {24, child_ > 0 ? "the command takes nothing" : "it takes nothing"};
+            return PrinterFault{PrinterError::DeviceTimeout,
+                                child_ > 0 ? "the command takes nothing" : "it takes nothing"};
         }
         pollfd ready{fd_, POLLOUT, 0};
         if (::poll(&ready, 1, pollSliceMs) < 0 && errno == EINTR) throwIfInterrupted();
@@ -199,14 +206,14 @@ ChannelFailure PrinterChannel::send(std::string_view bytes, std::size_t& sent, b
 
 // A command that ends before it could have read anything (a wrong name, `false`) is found
 // here, so the first print-out does not vanish into it without a word.
-ChannelFailure PrinterChannel::commandQuitAtOnce() {
+PrinterResult PrinterChannel::commandQuitAtOnce() {
     for (int i = 0; i < startWatchSteps; ++i) {
         int status = 0;
         if (commandEnded(status)) {
             ::close(fd_);
             fd_ = -1;
             child_ = -1;
-            return {25, endedText(status)};
+            return refused(endedText(status));
         }
         ::usleep(startWatchStepUs);
     }
@@ -217,17 +224,19 @@ bool PrinterChannel::commandEnded(int& status) const {
     return child_ > 0 && ::waitpid(child_, &status, WNOHANG) == child_;
 }
 
-ChannelFailure PrinterChannel::checkStillThere(const std::string& target) const {
+PrinterResult PrinterChannel::checkStillThere(const std::string& target) const {
     if (fd_ < 0) return {};
     if (child_ > 0) {
         int status = 0;
-        if (commandEnded(status)) return {25, endedText(status)};
+        if (commandEnded(status)) return refused(endedText(status));
         return {};
     }
     struct stat info {};
-    if (::stat(target.c_str(), &info) != 0) return {68, "moved or removed while printing"};
+    if (::stat(target.c_str(), &info) != 0)
+        return PrinterFault{PrinterError::DeviceUnavailable, "moved or removed while printing"};
     if (info.st_dev != device_id_ || info.st_ino != inode_)
-        return {68, "now names another file than the one printed to"};
+        return PrinterFault{PrinterError::DeviceUnavailable,
+                            "now names another file than the one printed to"};
     return {};
 }
 

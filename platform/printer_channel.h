@@ -3,18 +3,14 @@
 // It never blocks for long: a FIFO without a reader, a command that stopped reading or a device
 // that takes nothing is a failure after at most a few seconds, and a signal that asks the
 // program to end is honoured at once.
+#include "platform/printer_error.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace platform {
-
-// Why a channel failed: the printer error number and a short reason for the user.
-struct ChannelFailure {
-    int error = 0;      // 0: no failure
-    std::string reason; // "No such file or directory", "Disk full", "the command exited"
-};
 
 class PrinterChannel {
   public:
@@ -25,19 +21,21 @@ class PrinterChannel {
     PrinterChannel(const PrinterChannel&) = delete;
     PrinterChannel& operator=(const PrinterChannel&) = delete;
 
-    // `target` is a path or "|command". The program's own terminal is refused.
-    ChannelFailure open(const std::string& target);
+    // `target` is a path or "|command". The program's own terminal is refused. A fault's
+    // reason is short ("No such file or directory", "Disk full", "the command exited"); the
+    // destination adds its name.
+    [[nodiscard]] PrinterResult open(const std::string& target);
     bool isOpen() const { return fd_ >= 0; }
     bool isDevice() const { return device_; }
 
     // Writes bytes from `sent` on, advancing it. With `wait`, a full pipe is waited for at most
     // a few seconds and a signal asking the program to end throws ProgramExit; without, what
     // does not go at once is a failure (for the last rows at the end of the program).
-    ChannelFailure send(std::string_view bytes, std::size_t& sent, bool wait = true);
+    [[nodiscard]] PrinterResult send(std::string_view bytes, std::size_t& sent, bool wait = true);
 
     // What has happened to the destination since it was opened: the path no longer leads to
     // the open file, or the command has ended. Empty when all is well.
-    ChannelFailure checkStillThere(const std::string& target) const;
+    [[nodiscard]] PrinterResult checkStillThere(const std::string& target) const;
     bool sameFileAs(const PrinterChannel& other) const {
         return child_ < 0 && other.child_ < 0 && device_id_ == other.device_id_ &&
                inode_ == other.inode_;
@@ -50,7 +48,7 @@ class PrinterChannel {
 
   private:
     bool commandEnded(int& status) const;
-    ChannelFailure commandQuitAtOnce();
+    PrinterResult commandQuitAtOnce();
 
     int fd_ = -1;
     pid_t child_ = -1;
@@ -59,8 +57,8 @@ class PrinterChannel {
     ino_t inode_ = 0;
 };
 
-// The printer error number for an errno value: 68 missing device or folder, 27 no space, 57 I/O
-// error, 24 time-out, 25 anything else.
-int printerErrorFor(int errorNumber);
+// The printer error for an errno value: a missing device or folder is unavailable, no space is
+// out of paper, EIO an I/O error, a time-out or a full pipe a time-out, anything else a fault.
+[[nodiscard]] PrinterError printerErrorFor(int errorNumber);
 
 } // namespace platform

@@ -42,8 +42,9 @@ PrinterDestination::~PrinterDestination() {
         held_ += row_ + "\n";
     }
     if (held_.empty() && owedAgain_.empty()) return;
-    ChannelFailure failure;
-    if (reopen_ && !reopen(failure)) return;
+    if (reopen_ && reopen().has_value()) return;
+    // The last rows go if the destination takes them at once; nobody is left to ask about a
+    // fault now.
     const std::string bytes = owedAgain_ + encode(held_);
     static_cast<void>(channel_.send(bytes, sent_, false));
 }
@@ -81,20 +82,20 @@ void PrinterDestination::take(std::string_view piece) {
     rowTabSpaces_ = onlySpaces(row_) ? row_.size() : 0;
 }
 
-int PrinterDestination::write(std::string_view piece) {
+PrinterResult PrinterDestination::write(std::string_view piece) {
     const bool retry = retryOwed_ && piece == failedPiece_;
     retryOwed_ = false;
     if (!retry) take(piece);
-    if (held_.size() < heldLimit && !retry) return 0;
-    const int error = send(sinceLook_.size() >= lookEvery);
-    if (error != 0) {
+    if (held_.size() < heldLimit && !retry) return {};
+    PrinterResult result = send(sinceLook_.size() >= lookEvery);
+    if (result) {
         retryOwed_ = true;
         failedPiece_ = piece;
     }
-    return error;
+    return result;
 }
 
-int PrinterDestination::flush() {
+PrinterResult PrinterDestination::flush() {
     retryOwed_ = false;
     return send(true);
 }
@@ -108,59 +109,52 @@ void PrinterDestination::abandon() {
     retryOwed_ = false;
 }
 
-std::string PrinterDestination::failure() const {
-    return failure_;
-}
-
 std::string PrinterDestination::destination() const {
     return destination_;
 }
 
-int PrinterDestination::failWith(const ChannelFailure& failure) {
-    failure_ = target_ + ": " + failure.reason;
-    return failure.error;
+// The fault with the destination's name before its reason ("lpt1.txt: Disk full").
+PrinterFault PrinterDestination::named(PrinterFault fault) const {
+    fault.reason = target_ + ": " + fault.reason;
+    return fault;
 }
 
 // Opens the path anew; the old way stays open until the new one is there, so that what a
 // FIFO holds for a reader that went away is kept for the next one.
-bool PrinterDestination::reopen(ChannelFailure& failure) {
+PrinterResult PrinterDestination::reopen() {
     PrinterChannel fresh;
-    failure = fresh.open(target_);
-    if (failure.error != 0) return false;
+    if (PrinterResult fault = fresh.open(target_)) return fault;
     if (!fresh.sameFileAs(channel_)) sent_ = 0; // a new file gets the rows whole
     channel_ = std::move(fresh);
     reopen_ = false;
     sinceLook_.clear();
-    return true;
+    return {};
 }
 
-int PrinterDestination::send(bool look) {
-    if (held_.empty() && owedAgain_.empty() && sinceLook_.empty()) return 0;
-    ChannelFailure failure;
+PrinterResult PrinterDestination::send(bool look) {
+    if (held_.empty() && owedAgain_.empty() && sinceLook_.empty()) return {};
     if (reopen_) {
-        if (!reopen(failure)) return failWith(failure);
+        if (PrinterResult fault = reopen()) return named(*fault);
     } else if (look) {
-        failure = channel_.checkStillThere(target_);
-        if (failure.error != 0) {
+        if (PrinterResult fault = channel_.checkStillThere(target_)) {
             if (channel_.fileWasRemoved()) owedAgain_ = sinceLook_ + owedAgain_;
             sinceLook_.clear();
             reopen_ = true;
-            return failWith(failure);
+            return named(*fault);
         }
         sinceLook_.clear();
     }
-    if (held_.empty() && owedAgain_.empty()) return 0;
+    if (held_.empty() && owedAgain_.empty()) return {};
     const std::string bytes = owedAgain_ + encode(held_);
-    failure = channel_.send(bytes, sent_);
-    if (failure.error != 0) {
+    if (PrinterResult fault = channel_.send(bytes, sent_)) {
         reopen_ = true;
-        return failWith(failure);
+        return named(*fault);
     }
     sinceLook_ += bytes;
     held_.clear();
     owedAgain_.clear();
     sent_ = 0;
-    return 0;
+    return {};
 }
 
 std::unique_ptr<PrinterDestination> makePrinterDestination() {

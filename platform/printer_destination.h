@@ -25,14 +25,13 @@ class PrinterDestination : public PrinterPort {
     // until a few kilobytes have gathered. A failure leaves everything held; the retry of the
     // same piece (or flush) sends it, in the same file from where it stopped, or whole into a
     // new one.
-    int write(std::string_view piece) override;
+    [[nodiscard]] PrinterResult write(std::string_view piece) override;
     // Sends the rows held. Before that it looks whether the path still leads to the open file
     // and whether a command still runs: a path moved, removed or re-pointed is a failure, and
     // the retry opens the path as it is now (the rows written since the last look into a file
     // left without a name go again into the new one).
-    int flush() override;
+    [[nodiscard]] PrinterResult flush() override;
     void abandon() override;
-    std::string failure() const override;
     // A path as it was when the program started (a relative one made whole), or "|command".
     std::string destination() const override;
 
@@ -40,9 +39,9 @@ class PrinterDestination : public PrinterPort {
 
   private:
     void take(std::string_view piece);
-    int send(bool look);
-    bool reopen(ChannelFailure& failure);
-    int failWith(const ChannelFailure& failure);
+    [[nodiscard]] PrinterResult send(bool look);
+    [[nodiscard]] PrinterResult reopen();
+    [[nodiscard]] PrinterFault named(PrinterFault fault) const;
     std::string encode(std::string_view text) const;
 
     std::string target_;
@@ -57,7 +56,6 @@ class PrinterDestination : public PrinterPort {
     bool reopen_ = true;           // open the path (again) before the next send
     bool retryOwed_ = false;       // the last piece failed: its retry is not taken again
     std::string failedPiece_;
-    std::string failure_;
 };
 
 // The destination the environment names in LPT1, or the file "lpt1.txt" in the current folder.

@@ -2,9 +2,7 @@
 // error ends the program with its number.
 #include "shell/hard_copy.h"
 
-#include <algorithm>
 #include <array>
-#include <string>
 
 namespace shell {
 
@@ -12,30 +10,24 @@ namespace {
 
 namespace keys = platform::keys;
 
-constexpr std::array<int, 5> printerErrorNumbers = {24, 25, 27, 57, 68};
 constexpr std::array<const char*, 3> printerDialog = {
     "Your printer is not responding as it should.",
     "Please check the paper,connections etc and ensure that it is ON LINE.",
     "Press R to try again, or Esc to return to main menu."};
 constexpr int fatalExitStatus = 1;
 
-bool isPrinterError(int number) {
-    return std::find(printerErrorNumbers.begin(), printerErrorNumbers.end(), number) !=
-           printerErrorNumbers.end();
-}
-
 // Returns for R (the failed piece is then retried); Esc abandons the work for the main menu,
 // and with it what the printer had not yet taken, so that the next print-out starts whole.
 // Under the three lines a fourth names the destination and what happened to it.
-void runPrinterDialog(Shell& shell) {
+void runPrinterDialog(Shell& shell, const platform::PrinterFault& fault) {
     platform::ConsoleServices& console = shell.console;
     for (;;) {
         for (const char* line : printerDialog) {
             console.printText(line);
             console.newLine();
         }
-        if (const std::string why = console.printer().port().failure(); !why.empty()) {
-            console.printText(why);
+        if (!fault.reason.empty()) {
+            console.printText(fault.reason);
             console.newLine();
         }
         const platform::Key key = console.waitKey();
@@ -62,18 +54,19 @@ void runPrinterDialog(Shell& shell) {
 
 } // namespace
 
-void handleRunTimeError(Shell& shell, int lastError) {
-    if (isPrinterError(lastError)) {
-        runPrinterDialog(shell);
+void handleRunTimeError(Shell& shell, const platform::RunTimeError& error) {
+    if (const auto* fault = std::get_if<platform::PrinterFault>(&error)) {
+        runPrinterDialog(shell, *fault);
         return;
     }
-    endWithErrorNumber(shell, lastError);
+    endWithErrorNumber(shell, std::get<platform::NumberedError>(error).number);
 }
 
 void registerErrorHandler(Shell& shell) {
-    shell.console.registerErrorHandler([&shell](platform::ConsoleServices&, int lastError) {
-        handleRunTimeError(shell, lastError);
-    });
+    shell.console.registerErrorHandler(
+        [&shell](platform::ConsoleServices&, const platform::RunTimeError& error) {
+            handleRunTimeError(shell, error);
+        });
 }
 
 } // namespace shell

@@ -4,9 +4,9 @@
 
 namespace shell {
 
-// Printer errors: the dialog; R returns (the console retries the failed piece), Esc throws
+// A printer fault: the dialog; R returns (the console retries the failed piece), Esc throws
 // BackToMainMenu. Any other error: "Error No." and, after Esc, platform::ProgramExit.
-void handleRunTimeError(Shell& shell, int lastError);
+void handleRunTimeError(Shell& shell, const platform::RunTimeError& error);
 
 // Registers handleRunTimeError for shell with its console.
 void registerErrorHandler(Shell& shell);

@@ -42,20 +42,20 @@ void ScriptedKeys::typeLine(std::string_view text) {
     keys_.push_back(keys::Return);
 }
 
-int MemoryPrinter::write(std::string_view piece) {
+PrinterResult MemoryPrinter::write(std::string_view piece) {
     if (failCount_ > 0) {
         --failCount_;
         ++failures_;
-        return failError_;
+        return fault_;
     }
     text_.append(piece);
     pieces_.emplace_back(piece);
-    return 0;
+    return {};
 }
 
-void MemoryPrinter::failNext(int count, int errorNumber) {
+void MemoryPrinter::failNext(int count, PrinterFault fault) {
     failCount_ = count;
-    failError_ = errorNumber;
+    fault_ = std::move(fault);
 }
 
 std::optional<std::string> FakeClock::setTime(int hour, int minute, int second) {

@@ -44,9 +44,9 @@ class ScriptedKeys : public ConsoleBackend {
 // Records every piece sent to the printer; can be told to fail.
 class MemoryPrinter : public PrinterPort {
   public:
-    int write(std::string_view piece) override;
-    // The next `count` writes fail with `errorNumber` (and print nothing).
-    void failNext(int count, int errorNumber = 25);
+    [[nodiscard]] PrinterResult write(std::string_view piece) override;
+    // The next `count` writes fail with `fault` (and print nothing).
+    void failNext(int count, PrinterFault fault = {});
     std::string destination() const override { return destination_; }
     void setDestination(std::string destination) { destination_ = std::move(destination); }
     const std::string& text() const { return text_; } // everything printed, in order
@@ -57,7 +57,7 @@ class MemoryPrinter : public PrinterPort {
     std::string text_;
     std::vector<std::string> pieces_;
     int failCount_ = 0;
-    int failError_ = 25;
+    PrinterFault fault_;
     int failures_ = 0;
     std::string destination_;
 };
@@ -65,8 +65,8 @@ class MemoryPrinter : public PrinterPort {
 class FakeClock : public SystemClock {
   public:
     ClockTime now() const override { return time_; }
-    std::optional<std::string> setTime(int hour, int minute, int second) override;
-    std::optional<std::string> setDate(int year, int month, int day) override;
+    [[nodiscard]] std::optional<std::string> setTime(int hour, int minute, int second) override;
+    [[nodiscard]] std::optional<std::string> setDate(int year, int month, int day) override;
     void set(ClockTime t) { time_ = t; }
     void refuse(std::string why) { refusal_ = std::move(why); } // later sets fail with this
     int setCount() const { return sets_; }

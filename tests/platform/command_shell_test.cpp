@@ -168,16 +168,19 @@ TEST_F(DataFolder, CopyReportsAPrinterFailureItselfAndStops) {
     write("voltex.txt", "one\ntwo\nthree\n");
     HeadlessConsole h(data());
     int handled = 0;
-    h.console.registerErrorHandler([&](ConsoleServices&, int) { ++handled; });
+    h.console.registerErrorHandler([&](ConsoleServices&, const RunTimeError&) { ++handled; });
     EXPECT_EQ(runCommand(h.console, "copy voltex.txt prn").result, CommandResult::Done);
-    h.printer.failNext(1, 27);
+    h.printer.failNext(1, {PrinterError::OutOfPaper, "lpt1.txt: Disk full"});
     h.console.moveCursor(5, 1);
-    EXPECT_EQ(runCommand(h.console, "copy voltex.txt prn").result, CommandResult::PrinterFault);
+    const CommandOutcome outcome = runCommand(h.console, "copy voltex.txt prn");
+    EXPECT_EQ(outcome.result, CommandResult::PrinterFault);
+    EXPECT_EQ(outcome.reason, "lpt1.txt: Disk full");
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(h.printer.text(), "one\ntwo\nthree\n");
     EXPECT_EQ(trimmed(h, 5), "Write fault error writing device PRN");
-    EXPECT_EQ(trimmed(h, 6), "        0 file(s) copied");
-    EXPECT_EQ(h.console.cursorRow(), 7);
+    EXPECT_EQ(trimmed(h, 6), "lpt1.txt: Disk full");
+    EXPECT_EQ(trimmed(h, 7), "        0 file(s) copied");
+    EXPECT_EQ(h.console.cursorRow(), 8);
 }
 
 TEST(CommandShell, UnknownCommands) {

@@ -31,16 +31,15 @@ TEST(PrinterCalls, ColumnAfterATextWithALineEnd) {
 
 TEST(ErrorHandler, RetryCompletesThePiece) {
     HeadlessConsole h;
-    std::vector<int> seen;
-    h.console.registerErrorHandler([&](ConsoleServices& c, int error) {
-        seen.push_back(error);
-        EXPECT_EQ(c.lastError(), error);
-    });
+    std::vector<RunTimeError> seen;
+    h.console.registerErrorHandler(
+        [&](ConsoleServices&, const RunTimeError& error) { seen.push_back(error); });
     h.console.printer().text("one ");
-    h.printer.failNext(2, 27);
+    const PrinterFault full{PrinterError::OutOfPaper, "out.txt: Disk full"};
+    h.printer.failNext(2, full);
     h.console.printer().text("two ");
     h.console.printer().newLine();
-    EXPECT_EQ(seen, (std::vector<int>{27, 27}));
+    EXPECT_EQ(seen, (std::vector<RunTimeError>{full, full}));
     EXPECT_EQ(h.printer.text(), "one two \n");
     EXPECT_EQ(h.console.printer().column(), 1);
 }
@@ -50,22 +49,21 @@ struct BackToMenu {};
 TEST(ErrorHandler, AThrowingHandlerUnwindsAndLeavesTheColumn) {
     HeadlessConsole h;
     int calls = 0;
-    h.console.registerErrorHandler([&](ConsoleServices&, int) {
+    h.console.registerErrorHandler([&](ConsoleServices&, const RunTimeError&) {
         ++calls;
         throw BackToMenu{};
     });
     h.console.printer().text("ab");
-    h.printer.failNext(1, 68);
+    h.printer.failNext(1, {PrinterError::DeviceUnavailable, {}});
     EXPECT_THROW(h.console.printer().text("cd"), BackToMenu);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(h.console.lastError(), 68);
     EXPECT_EQ(h.console.printer().column(), 3);
     EXPECT_EQ(h.printer.text(), "ab");
 }
 
 TEST(ErrorHandler, WithoutAHandlerTheProgramEnds) {
     HeadlessConsole h;
-    h.printer.failNext(1, 25);
+    h.printer.failNext(1);
     try {
         h.console.printer().text("x");
         ADD_FAILURE() << "no exit";
@@ -73,16 +71,16 @@ TEST(ErrorHandler, WithoutAHandlerTheProgramEnds) {
         EXPECT_EQ(exit.status, 1);
         EXPECT_EQ(exit.signal, 0);
     }
-    EXPECT_EQ(h.console.lastError(), 25);
 }
 
 TEST(ErrorHandler, RaiseErrorRunsTheHandler) {
     HeadlessConsole h;
     int got = 0;
-    h.console.registerErrorHandler([&](ConsoleServices&, int error) { got = error; });
-    h.console.raiseError(57);
+    h.console.registerErrorHandler([&](ConsoleServices&, const RunTimeError& error) {
+        got = std::get<NumberedError>(error).number;
+    });
+    h.console.raiseError(NumberedError{57});
     EXPECT_EQ(got, 57);
-    EXPECT_EQ(h.console.lastError(), 57);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
@@ -27,28 +28,47 @@ using support::contents;
 using support::ScopedEnvironment;
 using PrinterFolder = support::ScratchFolder;
 
+// What a printer call gave, readable in a failed check: "sent", or the kind and the reason.
+std::string outcome(const PrinterResult& result) {
+    if (!result) return "sent";
+    switch (result->error) {
+    case PrinterError::DeviceTimeout:
+        return "timeout, " + result->reason;
+    case PrinterError::DeviceFault:
+        return "fault, " + result->reason;
+    case PrinterError::OutOfPaper:
+        return "out of paper, " + result->reason;
+    case PrinterError::DeviceIoError:
+        return "I/O error, " + result->reason;
+    case PrinterError::DeviceUnavailable:
+        return "unavailable, " + result->reason;
+    }
+    return "?";
+}
+const std::string sent = "sent";
+
 TEST_F(PrinterFolder, FileGetsUtf8PiecesInOrderAndIsAppendedTo) {
     const fs::path file = root_ / "out.txt";
     std::ofstream(file) << "earlier\n";
     PrinterDestination printer(file.string());
-    EXPECT_EQ(printer.write("25 \xF8"
-                            "C "),
-              0);
-    EXPECT_EQ(printer.write("100 \xEA\n"), 0);
+    EXPECT_EQ(outcome(printer.write("25 \xF8"
+                                    "C ")),
+              sent);
+    EXPECT_EQ(outcome(printer.write("100 \xEA\n")), sent);
     EXPECT_EQ(contents(file), "earlier\n") << "rows are held until the next frame";
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     EXPECT_EQ(contents(file), "earlier\n25 \u00B0C 100 \u03A9\n");
 }
 
-TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
+TEST_F(PrinterFolder, AMissingFolderIsUnavailableAndARetryAfterCreatingItCompletes) {
     const fs::path file = root_ / "spool" / "lpt1.txt";
     const ScopedEnvironment lpt1("LPT1", file.c_str());
     HeadlessConsole h;
     const auto destination = makePrinterDestination();
     ConsoleServices console(h.grid, h.keys, *destination, h.clock, ".");
-    std::vector<int> errors;
-    console.registerErrorHandler([&](ConsoleServices&, int error) {
-        errors.push_back(error);
+    std::vector<std::string> errors;
+    console.registerErrorHandler([&](ConsoleServices&, const RunTimeError& error) {
+        errors.push_back(outcome(std::get<PrinterFault>(error)));
         if (errors.size() == 2) fs::create_directories(file.parent_path()); // the user fixes it
     });
     console.printer().text("one");
@@ -56,7 +76,8 @@ TEST_F(PrinterFolder, MissingFolderGives68AndARetryAfterCreatingItCompletes) {
     console.printer().line("two");
     console.printer().newLine();
     console.present(); // the screen is shown after the paper has the rows
-    EXPECT_EQ(errors, (std::vector<int>{68, 68}));
+    const std::string missing = "unavailable, " + file.string() + ": No such file or directory";
+    EXPECT_EQ(errors, (std::vector<std::string>{missing, missing}));
     EXPECT_EQ(contents(file), "one      two\n\n");
 }
 
@@ -64,17 +85,17 @@ TEST_F(PrinterFolder, AFolderRemovedWhileOpenIsAMissingDevice) {
     const fs::path file = root_ / "spool" / "out.txt";
     fs::create_directories(file.parent_path());
     PrinterDestination printer(file.string());
-    ASSERT_EQ(printer.write("one\n"), 0);
-    ASSERT_EQ(printer.flush(), 0);
+    ASSERT_EQ(outcome(printer.write("one\n")), sent);
+    ASSERT_EQ(outcome(printer.flush()), sent);
     fs::remove_all(file.parent_path());
-    EXPECT_EQ(printer.write("two\n"), 0);
-    EXPECT_EQ(printer.flush(), 68);
-    EXPECT_EQ(printer.failure(), file.string() + ": moved or removed while printing");
+    EXPECT_EQ(outcome(printer.write("two\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()),
+              "unavailable, " + file.string() + ": moved or removed while printing");
     EXPECT_FALSE(fs::exists(file.parent_path()));
-    EXPECT_EQ(printer.flush(), 68);
-    EXPECT_EQ(printer.failure(), file.string() + ": No such file or directory");
+    EXPECT_EQ(outcome(printer.flush()),
+              "unavailable, " + file.string() + ": No such file or directory");
     fs::create_directories(file.parent_path());
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     EXPECT_EQ(contents(file), "one\ntwo\n") << "the row sent into the removed file is sent again";
 }
 
@@ -83,18 +104,19 @@ TEST_F(PrinterFolder, RowsAroundARemovedFolderGoWholeIntoTheNewFile) {
     const fs::path file = root_ / "spool" / "out.txt";
     fs::create_directories(file.parent_path());
     PrinterDestination printer(file.string());
-    ASSERT_EQ(printer.write("one\n"), 0);
-    ASSERT_EQ(printer.flush(), 0);
-    ASSERT_EQ(printer.write("  +1.00C"), 0);
+    ASSERT_EQ(outcome(printer.write("one\n")), sent);
+    ASSERT_EQ(outcome(printer.flush()), sent);
+    ASSERT_EQ(outcome(printer.write("  +1.00C")), sent);
     fs::remove_all(file.parent_path());
-    ASSERT_EQ(printer.write("    "), 0);
-    ASSERT_EQ(printer.write("+39.475\xe6V"), 0);
-    ASSERT_EQ(printer.write("\n"), 0);
-    EXPECT_EQ(printer.flush(), 68);
+    ASSERT_EQ(outcome(printer.write("    ")), sent);
+    ASSERT_EQ(outcome(printer.write("+39.475\xe6V")), sent);
+    ASSERT_EQ(outcome(printer.write("\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()),
+              "unavailable, " + file.string() + ": moved or removed while printing");
     fs::create_directories(file.parent_path());
-    EXPECT_EQ(printer.flush(), 0);
-    EXPECT_EQ(printer.write("two\n"), 0);
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
+    EXPECT_EQ(outcome(printer.write("two\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     EXPECT_EQ(contents(file), "one\n  +1.00C    +39.475µV\ntwo\n");
 }
 
@@ -103,12 +125,12 @@ TEST_F(PrinterFolder, ARowLeftOpenIsEndedWithoutTheSpacesOfItsLastTab) {
     const fs::path file = root_ / "out.txt";
     {
         PrinterDestination printer(file.string());
-        ASSERT_EQ(printer.write("a"), 0);
-        ASSERT_EQ(printer.write("   "), 0);
-        ASSERT_EQ(printer.write("b"), 0);
-        ASSERT_EQ(printer.flush(), 0);
+        ASSERT_EQ(outcome(printer.write("a")), sent);
+        ASSERT_EQ(outcome(printer.write("   ")), sent);
+        ASSERT_EQ(outcome(printer.write("b")), sent);
+        ASSERT_EQ(outcome(printer.flush()), sent);
         EXPECT_EQ(contents(file), "");
-        ASSERT_EQ(printer.write("  "), 0);
+        ASSERT_EQ(outcome(printer.write("  ")), sent);
     }
     EXPECT_EQ(contents(file), "a   b\n");
 }
@@ -127,41 +149,41 @@ TEST_F(PrinterFolder, ALinkPointedElsewhereIsFollowedAtTheNextPiece) {
     const fs::path file = root_ / "out.txt";
     pointLink(link, file);
     PrinterDestination printer(link.string());
-    ASSERT_EQ(printer.write("one\n"), 0);
-    ASSERT_EQ(printer.flush(), 0);
+    ASSERT_EQ(outcome(printer.write("one\n")), sent);
+    ASSERT_EQ(outcome(printer.flush()), sent);
     pointLink(link, "/dev/full");
-    EXPECT_EQ(printer.write("two\n"), 0);
-    EXPECT_EQ(printer.flush(), 68) << "the new target is named first";
-    EXPECT_EQ(printer.failure(),
-              link.string() + ": now names another file than the one printed to");
-    EXPECT_EQ(printer.flush(), 27);
-    EXPECT_EQ(printer.failure(), link.string() + ": Disk full");
+    EXPECT_EQ(outcome(printer.write("two\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()),
+              "unavailable, " + link.string() + ": now names another file than the one printed to")
+        << "the new target is named first";
+    EXPECT_EQ(outcome(printer.flush()), "out of paper, " + link.string() + ": Disk full");
     pointLink(link, file);
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     EXPECT_EQ(contents(file), "one\ntwo\n");
 }
 
 TEST_F(PrinterFolder, ANotADirectoryPathIsAMissingDevice) {
     std::ofstream(root_ / "plain") << "x";
     PrinterDestination printer((root_ / "plain" / "lpt1.txt").string());
-    EXPECT_EQ(printer.write("x\n"), 0);
-    EXPECT_EQ(printer.flush(), 68);
+    EXPECT_EQ(outcome(printer.write("x\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()),
+              "unavailable, " + (root_ / "plain" / "lpt1.txt").string() + ": Not a directory");
 }
 
-TEST_F(PrinterFolder, UnwritableFileGives25) {
+TEST_F(PrinterFolder, AnUnwritableFileIsAFault) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the administrator";
     const fs::path file = root_ / "locked.txt";
     std::ofstream(file) << "";
     fs::permissions(file, fs::perms::owner_read);
     PrinterDestination printer(file.string());
-    EXPECT_EQ(printer.write("x\n"), 0);
-    EXPECT_EQ(printer.flush(), 25);
+    EXPECT_EQ(outcome(printer.write("x\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()), "fault, " + file.string() + ": Permission denied");
 }
 
-TEST_F(PrinterFolder, AFolderAsDestinationGives25) {
+TEST_F(PrinterFolder, AFolderAsDestinationIsAFault) {
     PrinterDestination printer(root_.string());
-    EXPECT_EQ(printer.write("x\n"), 0);
-    EXPECT_EQ(printer.flush(), 25);
+    EXPECT_EQ(outcome(printer.write("x\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()), "fault, " + root_.string() + ": Is a directory");
 }
 
 // A pseudo-terminal stands in for a printer device: it is a character device.
@@ -179,10 +201,10 @@ TEST(PrinterDestination, DeviceGetsCodePage437WithCarriageReturns) {
         ::cfmakeraw(&modes); // the bytes as sent, no line discipline
         ::tcsetattr(slave, TCSANOW, &modes);
         PrinterDestination printer(device);
-        EXPECT_EQ(printer.write("25 \xF8"
-                                "C\n\xEA\n"),
-                  0);
-        EXPECT_EQ(printer.flush(), 0);
+        EXPECT_EQ(outcome(printer.write("25 \xF8"
+                                        "C\n\xEA\n")),
+                  sent);
+        EXPECT_EQ(outcome(printer.flush()), sent);
         ::close(slave);
     }
     std::string got(64, '\0');
@@ -194,45 +216,55 @@ TEST(PrinterDestination, DeviceGetsCodePage437WithCarriageReturns) {
                    "C\r\n\xEA\r\n");
 }
 
-TEST(PrinterDestination, FullDeviceGives27EveryTime) {
+TEST(PrinterDestination, AFullDeviceIsOutOfPaperEveryTime) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     PrinterDestination printer("/dev/full");
-    EXPECT_EQ(printer.write("line\n"), 0);
-    EXPECT_EQ(printer.flush(), 27);
-    EXPECT_EQ(printer.flush(), 27);
+    EXPECT_EQ(outcome(printer.write("line\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()), "out of paper, /dev/full: Disk full");
+    EXPECT_EQ(outcome(printer.flush()), "out of paper, /dev/full: Disk full");
 }
 
-TEST(PrinterDestination, ErrorNumbers) {
-    const std::pair<int, int> cases[] = {{ENOENT, 68}, {ENODEV, 68}, {ENXIO, 68},     {ENOSPC, 27},
-                                         {EDQUOT, 27}, {EIO, 57},    {ETIMEDOUT, 24}, {EAGAIN, 24},
-                                         {EACCES, 25}, {EPIPE, 25}};
+TEST(PrinterDestination, ErrorsForSystemErrors) {
+    using E = PrinterError;
+    const std::pair<int, PrinterError> cases[] = {
+        {ENOENT, E::DeviceUnavailable}, {ENODEV, E::DeviceUnavailable},
+        {ENXIO, E::DeviceUnavailable},  {ENOTDIR, E::DeviceUnavailable},
+        {ENOSPC, E::OutOfPaper},        {EDQUOT, E::OutOfPaper},
+        {EIO, E::DeviceIoError},        {ETIMEDOUT, E::DeviceTimeout},
+        {EAGAIN, E::DeviceTimeout},     {EACCES, E::DeviceFault},
+        {EPIPE, E::DeviceFault}};
     for (const auto& [errorNumber, printerError] : cases) {
-        EXPECT_EQ(printerErrorFor(errorNumber), printerError) << errorNumber;
+        EXPECT_EQ(printerErrorFor(errorNumber), printerError) << std::strerror(errorNumber);
     }
 }
 
-// A file size limit makes a write stop part way, as a full disk does.
+// Flushes with the file size limited to `limit` bytes: the write stops part way, as on a full
+// disk. The limit is the usual one again afterwards.
+PrinterResult flushWithSizeLimit(PrinterDestination& printer, rlim_t limit) {
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    PrinterResult result = printer.flush();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    return result;
+}
+
 TEST_F(PrinterFolder, AShortWriteIsCompletedWithoutDuplicates) {
     const fs::path file = root_ / "short.txt";
     PrinterDestination printer(file.string());
-    ASSERT_EQ(printer.write("012345678\n"), 0);
-    ASSERT_EQ(printer.flush(), 0);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 14;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    ASSERT_EQ(printer.write("abcdefgh\n"), 0);
-    const int error = printer.flush();
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(error, 25);
-    EXPECT_EQ(printer.failure(), file.string() + ": File too large");
+    ASSERT_EQ(outcome(printer.write("012345678\n")), sent);
+    ASSERT_EQ(outcome(printer.flush()), sent);
+    ASSERT_EQ(outcome(printer.write("abcdefgh\n")), sent);
+    EXPECT_EQ(outcome(flushWithSizeLimit(printer, 14)),
+              "fault, " + file.string() + ": File too large");
     EXPECT_EQ(contents(file), "012345678\nabcd");
-    EXPECT_EQ(printer.flush(), 0);
-    EXPECT_EQ(printer.write("end\n"), 0);
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
+    EXPECT_EQ(outcome(printer.write("end\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     EXPECT_EQ(contents(file), "012345678\nabcdefgh\nend\n");
 }
 
@@ -240,20 +272,12 @@ TEST_F(PrinterFolder, APieceCutShortGoesWholeToANewFile) {
     const fs::path link = root_ / "lpt1";
     pointLink(link, root_ / "first.txt");
     PrinterDestination printer(link.string());
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    ASSERT_EQ(printer.write("abcdefgh\n"), 0);
-    const int error = printer.flush();
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_NE(error, 0);
+    ASSERT_EQ(outcome(printer.write("abcdefgh\n")), sent);
+    EXPECT_EQ(outcome(flushWithSizeLimit(printer, 4)),
+              "fault, " + link.string() + ": File too large");
     EXPECT_EQ(contents(root_ / "first.txt"), "abcd");
     pointLink(link, root_ / "second.txt");
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     EXPECT_EQ(contents(root_ / "second.txt"), "abcdefgh\n");
 }
 
@@ -261,8 +285,8 @@ TEST_F(PrinterFolder, PipeIntoACommand) {
     const fs::path file = root_ / "piped.txt";
     {
         PrinterDestination printer("|cat > '" + file.string() + "'");
-        EXPECT_EQ(printer.write("\xB3? \xEA\n"), 0);
-        EXPECT_EQ(printer.write("second\n"), 0);
+        EXPECT_EQ(outcome(printer.write("\xB3? \xEA\n")), sent);
+        EXPECT_EQ(outcome(printer.write("second\n")), sent);
     } // closing does not wait for the command: it finishes on its own
     const std::string want = "\u2502? \u03A9\nsecond\n";
     for (int i = 0; i < 400 && contents(file) != want; ++i) ::usleep(5000);
@@ -272,26 +296,25 @@ TEST_F(PrinterFolder, PipeIntoACommand) {
 // A command that has ended takes nothing: a failure that says so, at the first rows already.
 TEST(PrinterDestination, ACommandThatEndedIsAnError) {
     const std::pair<const char*, const char*> cases[] = {
-        {"|exit 0", "|exit 0: the command exited"},
-        {"|false", "|false: the command exited with status 1"},
-        {"|no-such-command-here", "|no-such-command-here: the command exited with status 127"}};
+        {"|exit 0", "fault, |exit 0: the command exited"},
+        {"|false", "fault, |false: the command exited with status 1"},
+        {"|no-such-command-here",
+         "fault, |no-such-command-here: the command exited with status 127"}};
     for (const auto& [target, failure] : cases) {
         PrinterDestination printer(target);
-        EXPECT_EQ(printer.write("heading\n"), 0);
-        EXPECT_EQ(printer.flush(), 25) << target;
-        EXPECT_EQ(printer.failure(), failure);
+        EXPECT_EQ(outcome(printer.write("heading\n")), sent);
+        EXPECT_EQ(outcome(printer.flush()), failure);
     }
 }
 
 // A command that reads nothing more: after a few seconds a failure, not a hang.
 TEST(PrinterDestination, ACommandThatStopsReadingTimesOut) {
     PrinterDestination printer("|sleep 30");
-    int error = 0;
-    for (int row = 0; row < 4000 && error == 0; ++row)
-        error = printer.write(std::string(40, 'x') + "\n");
-    if (error == 0) error = printer.flush();
-    EXPECT_EQ(error, 24);
-    EXPECT_EQ(printer.failure(), "|sleep 30: the command takes nothing");
+    PrinterResult result;
+    for (int row = 0; row < 4000 && !result; ++row)
+        result = printer.write(std::string(40, 'x') + "\n");
+    if (!result) result = printer.flush();
+    EXPECT_EQ(outcome(result), "timeout, |sleep 30: the command takes nothing");
 }
 
 // No reader: a failure at once. A reader that goes away: the rows already in the FIFO stay
@@ -300,18 +323,18 @@ TEST_F(PrinterFolder, AFifoKeepsItsRowsForTheNextReader) {
     const fs::path fifo = root_ / "lpt1.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     PrinterDestination printer(fifo.string());
-    ASSERT_EQ(printer.write("one\n"), 0);
-    EXPECT_EQ(printer.flush(), 68);
-    EXPECT_EQ(printer.failure(), fifo.string() + ": no program reads it");
+    ASSERT_EQ(outcome(printer.write("one\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()), "unavailable, " + fifo.string() + ": no program reads it");
     int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     ::close(reader); // went away without reading
-    ASSERT_EQ(printer.write("two\n"), 0);
-    EXPECT_EQ(printer.flush(), 25);
+    ASSERT_EQ(outcome(printer.write("two\n")), sent);
+    EXPECT_EQ(outcome(printer.flush()),
+              "fault, " + fifo.string() + ": no program reads it any more");
     reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(printer.flush(), 0);
+    EXPECT_EQ(outcome(printer.flush()), sent);
     char got[64] = {};
     const ssize_t n = ::read(reader, got, sizeof got);
     ::close(reader);
@@ -325,17 +348,17 @@ TEST_F(PrinterFolder, TwoPrintersToOneFileKeepTheirRowsWhole) {
     PrinterDestination second(file.string());
     for (int row = 0; row < 100; ++row) {
         for (PrinterDestination* p : {&first, &second}) {
-            ASSERT_EQ(p->write(p == &first ? "  +1.00C" : "  -2.00C"), 0);
-            ASSERT_EQ(p->write("          "), 0);
-            ASSERT_EQ(p->write(p == &first ? "+39.475mV" : "-77.000mV"), 0);
-            ASSERT_EQ(p->write("\n"), 0);
+            ASSERT_EQ(outcome(p->write(p == &first ? "  +1.00C" : "  -2.00C")), sent);
+            ASSERT_EQ(outcome(p->write("          ")), sent);
+            ASSERT_EQ(outcome(p->write(p == &first ? "+39.475mV" : "-77.000mV")), sent);
+            ASSERT_EQ(outcome(p->write("\n")), sent);
             if (row % 7 == 0) {
-                ASSERT_EQ(p->flush(), 0);
+                ASSERT_EQ(outcome(p->flush()), sent);
             }
         }
     }
-    ASSERT_EQ(first.flush(), 0);
-    ASSERT_EQ(second.flush(), 0);
+    ASSERT_EQ(outcome(first.flush()), sent);
+    ASSERT_EQ(outcome(second.flush()), sent);
     std::istringstream rows(contents(file));
     int count = 0;
     for (std::string row; std::getline(rows, row); ++count) {
@@ -350,9 +373,11 @@ TEST_F(PrinterFolder, WithoutLpt1TheFileInTheCurrentFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(root_);
     const auto printer = makePrinterDestination();
-    const int error = printer->write("default\n") + printer->flush();
+    const PrinterResult written = printer->write("default\n");
+    const PrinterResult flushed = printer->flush();
     fs::current_path(before);
-    EXPECT_EQ(error, 0);
+    EXPECT_EQ(outcome(written), sent);
+    EXPECT_EQ(outcome(flushed), sent);
     EXPECT_EQ(contents(root_ / "lpt1.txt"), "default\n");
     EXPECT_EQ(printer->destination(), (fs::canonical(root_) / "lpt1.txt").string());
 }

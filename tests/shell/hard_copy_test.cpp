@@ -52,14 +52,26 @@ TEST(PrinterDialog, ShowsTheThreeLinesAndOtherKeysRepeatThem) {
     for (const char* line : dialog) EXPECT_EQ(rowsShowing(h, line), 2) << line;
 }
 
-TEST(PrinterDialog, EveryPrinterErrorNumberOpensIt) {
-    for (int number : {24, 25, 27, 57, 68}) {
+// Every kind of printer fault opens it; the reason, when there is one, is its fourth line.
+TEST(PrinterDialog, EveryPrinterErrorOpensItWithItsReasonBelow) {
+    using platform::PrinterError;
+    const std::pair<PrinterError, const char*> cases[] = {
+        {PrinterError::DeviceTimeout, "|lp: the command takes nothing"},
+        {PrinterError::DeviceFault, ""},
+        {PrinterError::OutOfPaper, "lpt1.txt: Disk full"},
+        {PrinterError::DeviceIoError, "/dev/usb/lp0: Input/output error"},
+        {PrinterError::DeviceUnavailable, "spool/lpt1.txt: No such file or directory"}};
+    for (const auto& [error, reason] : cases) {
         ShellHarness h;
         h.shell.state.hardCopy = true;
-        h.headless.printer.failNext(1, number);
+        h.headless.printer.failNext(1, {error, reason});
         h.type("3\r");
         h.runMenu();
-        EXPECT_EQ(rowsShowing(h, dialog[0]), 1) << number;
+        const int row = h.shell.console.cursorRow();
+        EXPECT_EQ(rowsShowing(h, dialog[0]), 1) << reason;
+        const int lines = *reason ? 4 : 3;
+        EXPECT_NE(h.row(row - lines).find(dialog[0]), std::string::npos) << reason;
+        EXPECT_EQ(h.row(row - 1).rfind(*reason ? reason : dialog[2], 0), 0u) << h.row(row - 1);
     }
 }
 
@@ -97,7 +109,7 @@ TEST(FatalError, ShowsTheNumberAndEndsAfterEsc) {
     h.type("xq");
     h.esc();
     try {
-        h.headless.console.raiseError(5);
+        h.headless.console.raiseError(platform::NumberedError{5});
         FAIL() << "the program should end";
     } catch (const platform::ProgramExit& e) {
         EXPECT_NE(e.status, 0);
@@ -109,7 +121,8 @@ TEST(FatalError, WaitsForEscOnly) {
     ShellHarness h;
     h.headless.console.moveCursor(5, 1);
     h.type("xq\r");
-    EXPECT_THROW(h.headless.console.raiseError(5), platform::KeysExhausted);
+    EXPECT_THROW(h.headless.console.raiseError(platform::NumberedError{5}),
+                 platform::KeysExhausted);
     EXPECT_EQ(h.text(5, 1, 12), "Error No. 5 ");
 }
 

@@ -115,7 +115,8 @@ TEST(HelpViewer, AFailedPrintIsReportedUntilAKeyIsPressed) {
         for (const bool dismissed : {false, true}) {
             HelpHarness h;
             h.shell.profile.printableHelpFile = c.printable;
-            if (c.printerFails) h.headless.printer.failNext(1, 27);
+            if (c.printerFails)
+                h.headless.printer.failNext(1, {platform::PrinterError::OutOfPaper, {}});
             h.type("1\r4");
             h.key(Key::function(10));
             if (dismissed) h.type("7");
