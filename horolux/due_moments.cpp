@@ -22,11 +22,13 @@ std::optional<long long> latestMoment(long long after, long long upTo, long long
     return at;
 }
 
-int twoDigits(std::string_view text, std::size_t at, int limit) {
+// The number the two digits at `at` make, when they are digits and it is below `limit`.
+std::optional<int> twoDigits(std::string_view text, std::size_t at, int limit) {
     const char tens = text[at], units = text[at + 1];
-    if (tens < '0' || tens > '9' || units < '0' || units > '9') return -1;
+    if (tens < '0' || tens > '9' || units < '0' || units > '9') return std::nullopt;
     const int value = (tens - '0') * 10 + (units - '0');
-    return value < limit ? value : -1;
+    if (value >= limit) return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -41,10 +43,10 @@ long long calendarSecond(const platform::ClockTime& t) {
 
 std::optional<int> secondOfDay(std::string_view timeText) {
     if (timeText.size() != 8 || timeText[2] != ':' || timeText[5] != ':') return std::nullopt;
-    const int h = twoDigits(timeText, 0, 24), m = twoDigits(timeText, 3, 60),
-              s = twoDigits(timeText, 6, 60);
-    if (h < 0 || m < 0 || s < 0) return std::nullopt;
-    return h * 3600 + m * 60 + s;
+    const auto h = twoDigits(timeText, 0, 24), m = twoDigits(timeText, 3, 60),
+               s = twoDigits(timeText, 6, 60);
+    if (!h || !m || !s) return std::nullopt;
+    return *h * 3600 + *m * 60 + *s;
 }
 
 int DueMoment::displayHour() const {

@@ -10,8 +10,8 @@ namespace ohmtrak {
 class OhmtrakCommand final : public shell::ModelCommand<PrtModel, OhmtrakBatch> {
   public:
     OhmtrakCommand();
-    std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
-                                     const shell::ShellState& screen) override;
+    [[nodiscard]] std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
+                                                   const shell::ShellState& screen) override;
     std::optional<std::string> takeSettings(shell::SettingsValues& values) override;
 };
 

@@ -56,19 +56,19 @@ char32_t cp437ToUnicode(unsigned char code) {
     return highGlyphs[code - 0x80];
 }
 
-int unicodeToCp437(char32_t character) {
-    if (character < 0x80) return static_cast<int>(character);
+std::optional<unsigned char> unicodeToCp437(char32_t character) {
+    if (character < 0x80) return static_cast<unsigned char>(character);
     for (std::size_t i = 0; i < highGlyphs.size(); ++i) {
-        if (highGlyphs[i] == character) return static_cast<int>(0x80 + i);
+        if (highGlyphs[i] == character) return static_cast<unsigned char>(0x80 + i);
     }
     for (std::size_t i = 1; i < lowGlyphs.size(); ++i) {
-        if (lowGlyphs[i] == character) return static_cast<int>(i);
+        if (lowGlyphs[i] == character) return static_cast<unsigned char>(i);
     }
     if (character == 0x2302) return 0x7F;
     for (const Alias& alias : aliases) {
-        if (alias.character == character) return alias.code;
+        if (alias.character == character) return static_cast<unsigned char>(alias.code);
     }
-    return -1;
+    return std::nullopt;
 }
 
 std::string cp437ToUtf8(std::string_view text) {
@@ -89,8 +89,7 @@ std::string utf8ToCp437(std::string_view text) {
             ++pos;
             continue;
         }
-        const int code = unicodeToCp437(step.character);
-        out.push_back(code < 0 ? '?' : static_cast<char>(code));
+        out.push_back(static_cast<char>(unicodeToCp437(step.character).value_or('?')));
         pos += step.used;
     }
     return out;

@@ -22,8 +22,8 @@ std::filesystem::path dataFolderOf(const std::filesystem::path& executableFolder
 // too), matched without regard to case. Names with a folder part, a drive or "." / ".." are
 // refused (nothing outside the data folder is ever read), and so are names of anything but a
 // regular file.
-std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path& folder,
-                                                     std::string_view dosName);
+[[nodiscard]] std::optional<std::filesystem::path>
+resolveDataFile(const std::filesystem::path& folder, std::string_view dosName);
 
 // The most bytes of a text file that one 25 x 80 screen page can show: a byte order mark, and on
 // each row 80 characters of up to three bytes each (code page 437 has none longer in UTF-8)
@@ -33,8 +33,8 @@ inline constexpr std::size_t screenPageBytes = 3 + 25 * (80 * 3 + 2);
 // A text file's contents in code page 437, from at most its first maxBytes bytes (a sequence
 // cut there is left out): UTF-8 text is decoded (without a byte order mark), anything else is
 // taken as code page 437 bytes already. Empty when the file cannot be read.
-std::optional<std::string> readTextAsCp437(const std::filesystem::path& file,
-                                           std::size_t maxBytes = SIZE_MAX);
+[[nodiscard]] std::optional<std::string> readTextAsCp437(const std::filesystem::path& file,
+                                                         std::size_t maxBytes = SIZE_MAX);
 
 // Splits text into lines at "\n", "\r\n" or a lone "\r"; a line end at the very end adds no
 // empty line. Text from a DOS end-of-file mark (character 26) on is dropped.

@@ -7,8 +7,8 @@ namespace platform {
 class RealSystemClock : public SystemClock {
   public:
     ClockTime now() const override;
-    std::optional<std::string> setTime(int hour, int minute, int second) override;
-    std::optional<std::string> setDate(int year, int month, int day) override;
+    [[nodiscard]] std::optional<std::string> setTime(int hour, int minute, int second) override;
+    [[nodiscard]] std::optional<std::string> setDate(int year, int month, int day) override;
 };
 
 // The sentence for a failed clock_settime with this errno value.

@@ -31,9 +31,9 @@ std::string formatDate(const ClockTime& t, DateLayout layout);
 
 // "hh:mm" or "hh:mm:ss" (optionally ".hh" hundredths, which are dropped); '.' may stand for
 // ':'. Surrounding spaces are ignored. Empty when the text is not a valid time.
-std::optional<TimeOfDay> parseTimeAnswer(std::string_view text);
+[[nodiscard]] std::optional<TimeOfDay> parseTimeAnswer(std::string_view text);
 // "mm-dd-yy" or "mm-dd-yyyy" with '-', '/' or '.'; two-digit years 80-99 are 1980-1999, 00-79
 // are 2000-2079. Years 1980-2099; the day must exist in that month.
-std::optional<CalendarDate> parseDateAnswer(std::string_view text);
+[[nodiscard]] std::optional<CalendarDate> parseDateAnswer(std::string_view text);
 
 } // namespace platform

@@ -46,7 +46,7 @@ class RowWriter {
     void textRow(std::string_view text);
 
     // Writes what is gathered; false once any write failed (the error is in errno).
-    bool flush();
+    [[nodiscard]] bool flush();
     bool failed() const { return failed_; }
 
     // A text of a few bytes kept where it can be copied as one fixed-size block.

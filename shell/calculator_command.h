@@ -71,8 +71,8 @@ class CalculatorCommand {
     const CalculatorProfile& profile() const { return profile_; }
     // Takes the program's own options among those given (the direction and scale are already
     // known from `screen`); the reason for the first refusal, or nothing.
-    virtual std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
-                                             const ShellState& screen) = 0;
+    [[nodiscard]] virtual std::optional<std::string>
+    apply(const std::vector<platform::GivenOption>& given, const ShellState& screen) = 0;
     // The converter of the values given, in the scale and direction of `screen`.
     std::unique_ptr<BatchConverter> converter(const ShellState& screen) const;
     // The program's own remembered settings: its state becomes the built-in one with the keys

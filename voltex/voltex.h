@@ -32,7 +32,7 @@ struct Voltex {
     void setType(int index);
     // Refused (false, the old value kept) for a value that is not a number or lies outside the
     // current type's range, limits included.
-    bool setReferenceJunction(double celsius);
+    [[nodiscard]] bool setReferenceJunction(double celsius);
 };
 
 // The standard's name on the command line and in the settings file: "ipts68", "its90".

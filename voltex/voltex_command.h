@@ -11,8 +11,8 @@ namespace voltex {
 class VoltexCommand final : public shell::ModelCommand<Voltex, VoltexBatch> {
   public:
     VoltexCommand();
-    std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
-                                     const shell::ShellState& screen) override;
+    [[nodiscard]] std::optional<std::string> apply(const std::vector<platform::GivenOption>& given,
+                                                   const shell::ShellState& screen) override;
     std::optional<std::string> takeSettings(shell::SettingsValues& values) override;
 };
 

@@ -114,7 +114,7 @@ class GraphicsServices {
     // taken wait behind them and move up as notes end, so the caller goes on at once. No trap
     // handler runs in it. False, and nothing queued, when more than musicBacklogLimit notes
     // would then wait.
-    bool queueMusic(std::string_view text);
+    [[nodiscard]] bool queueMusic(std::string_view text);
     static constexpr std::size_t musicBacklogLimit = 2048;
     std::size_t musicQueueLength();                // notes waiting or playing
     const std::vector<Note>& musicHistory() const; // the notes started lately (for tests)
@@ -130,7 +130,7 @@ class GraphicsServices {
 
     const Framebuffer& framebuffer() const;
     Palette palette() const;
-    bool savePng(const std::filesystem::path& file) const;
+    [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
 
   private:
     struct Impl;

@@ -7,6 +7,7 @@
 namespace platform::graphics {
 
 // False when the file cannot be written.
-bool writePng(const Framebuffer& fb, const Palette& palette, const std::filesystem::path& file);
+[[nodiscard]] bool writePng(const Framebuffer& fb, const Palette& palette,
+                            const std::filesystem::path& file);
 
 } // namespace platform::graphics

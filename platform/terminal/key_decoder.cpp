@@ -93,9 +93,9 @@ DecodeStep decodeText(std::string_view bytes) {
     const Utf8Step step = decodeUtf8(bytes);
     if (step.incomplete) return waitForMore();
     if (step.invalid) return swallow(step.used);
-    const int code = unicodeToCp437(step.character);
+    const auto code = unicodeToCp437(step.character);
     // A character code page 437 has no glyph for, or one in the control range, is shown as '?'.
-    const char ch = code >= 32 ? static_cast<char>(code) : '?';
+    const char ch = code && *code >= 32 ? static_cast<char>(*code) : '?';
     return give(step.used, Key::character(ch));
 }
 

@@ -59,8 +59,8 @@ class FollowingClock : public SystemClock {
   public:
     FollowingClock(MonotonicClock& monotonic, ClockTime start);
     ClockTime now() const override;
-    std::optional<std::string> setTime(int hour, int minute, int second) override;
-    std::optional<std::string> setDate(int year, int month, int day) override;
+    [[nodiscard]] std::optional<std::string> setTime(int hour, int minute, int second) override;
+    [[nodiscard]] std::optional<std::string> setDate(int year, int month, int day) override;
 
   private:
     MonotonicClock& monotonic_;

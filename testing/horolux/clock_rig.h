@@ -25,8 +25,8 @@ class RefusableClock : public platform::SystemClock {
   public:
     explicit RefusableClock(platform::SystemClock& inner) : inner_(inner) {}
     platform::ClockTime now() const override { return inner_.now(); }
-    std::optional<std::string> setTime(int hour, int minute, int second) override;
-    std::optional<std::string> setDate(int year, int month, int day) override;
+    [[nodiscard]] std::optional<std::string> setTime(int hour, int minute, int second) override;
+    [[nodiscard]] std::optional<std::string> setDate(int year, int month, int day) override;
     std::optional<std::string> refusal; // when set, every set is refused with it
 
   private:

@@ -48,8 +48,7 @@ std::pair<std::string, bool> referenceDecode(std::string_view text) {
             out += '?', valid = false, ++pos;
             continue;
         }
-        const int code = platform::unicodeToCp437(step->first);
-        out += code < 0 ? '?' : static_cast<char>(code);
+        out += static_cast<char>(platform::unicodeToCp437(step->first).value_or('?'));
         pos += step->second;
     }
     return {out, valid};

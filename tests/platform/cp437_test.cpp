@@ -46,8 +46,8 @@ TEST(Cp437, AliasesAndControlCodes) {
     EXPECT_EQ(unicodeToCp437(U'\u2192'), 26);
     EXPECT_EQ(unicodeToCp437(U'\r'), 13); // key codes pass through
     EXPECT_EQ(unicodeToCp437(U'\x1B'), 27);
-    EXPECT_EQ(unicodeToCp437(U'\u20AC'), -1);
-    EXPECT_EQ(unicodeToCp437(U'\U0001F600'), -1);
+    EXPECT_EQ(unicodeToCp437(U'\u20AC'), std::nullopt);
+    EXPECT_EQ(unicodeToCp437(U'\U0001F600'), std::nullopt);
 }
 
 TEST(Cp437, Utf8RoundTripOfAllPrintableCodes) {
