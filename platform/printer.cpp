@@ -73,6 +73,10 @@ void PrinterOutput::newLine() {
     send("\n", 1);
 }
 
+void PrinterOutput::startRow() {
+    if (column_ != 1) newLine();
+}
+
 void PrinterOutput::line(std::string_view text) {
     std::string piece(text);
     piece.push_back('\n');

@@ -38,6 +38,9 @@ class PrinterOutput {
     void tab(int column);      // by the printer's own column
     void newLine();
     void line(std::string_view text); // a text and its line end as one piece
+    // A line end when the printer is not at column 1, so that what follows (a heading) starts
+    // a row of its own and never continues one left open.
+    void startRow();
     int column() const { return column_; }
     PrinterPort& port() { return port_; }
     // Sends what the port holds, through onFailure as a piece; does nothing while onFailure

@@ -88,6 +88,21 @@ bool isOwnTerminal(const struct stat& info) {
     return false;
 }
 
+// Reads the last byte of the plain file `info` describes through a second way in, since the
+// printer's own is for writing only. A file that cannot be read is taken as ending a row.
+bool endsInsideRow(const std::string& path, const struct stat& info) {
+    if (!S_ISREG(info.st_mode) || info.st_size == 0) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat same {};
+    char last = '\n';
+    const bool sameFile =
+        ::fstat(fd, &same) == 0 && same.st_dev == info.st_dev && same.st_ino == info.st_ino;
+    const bool read = sameFile && ::pread(fd, &last, 1, info.st_size - 1) == 1;
+    ::close(fd);
+    return read && last != '\n';
+}
+
 std::string endedText(int status) {
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         return "the command exited with status " + std::to_string(WEXITSTATUS(status));
@@ -134,6 +149,7 @@ PrinterChannel& PrinterChannel::operator=(PrinterChannel&& other) noexcept {
     device_ = other.device_;
     device_id_ = other.device_id_;
     inode_ = other.inode_;
+    openedInsideRow_ = other.openedInsideRow_;
     return *this;
 }
 
@@ -145,6 +161,7 @@ PrinterResult PrinterChannel::open(const std::string& target) {
         if (fd < 0) return faultFor(-fd);
         fd_ = fd;
         device_ = false;
+        openedInsideRow_ = false;
         return commandQuitAtOnce();
     }
     // Without blocking: a FIFO that nobody reads fails at once (ENXIO) instead of waiting.
@@ -169,6 +186,7 @@ PrinterResult PrinterChannel::open(const std::string& target) {
     device_ = S_ISCHR(info.st_mode);
     device_id_ = info.st_dev;
     inode_ = info.st_ino;
+    openedInsideRow_ = endsInsideRow(target, info);
     return {};
 }
 

@@ -27,6 +27,7 @@ class PrinterChannel {
     [[nodiscard]] PrinterResult open(const std::string& target);
     bool isOpen() const { return fd_ >= 0; }
     bool isDevice() const { return device_; }
+    bool feedsCommand() const { return child_ > 0; }
 
     // Writes bytes from `sent` on, advancing it. With `wait`, a full pipe is waited for at most
     // a few seconds and a signal asking the program to end throws ProgramExit; without, what
@@ -42,6 +43,9 @@ class PrinterChannel {
     }
     // The open file has no name left in any folder (a row written into it is lost).
     bool fileWasRemoved() const;
+    // When it was opened, the file was a plain file whose last byte was not a line end: a row
+    // was left open in it (by a run that ended in the middle of a row, or another program).
+    bool openedInsideRow() const { return openedInsideRow_; }
 
     // Closes without waiting for a command: it finishes on its own.
     void close();
@@ -55,6 +59,7 @@ class PrinterChannel {
     bool device_ = false;
     dev_t device_id_ = 0;
     ino_t inode_ = 0;
+    bool openedInsideRow_ = false;
 };
 
 // The printer error for an errno value: a missing device or folder is unavailable, no space is

@@ -41,12 +41,11 @@ PrinterDestination::~PrinterDestination() {
         row_.resize(row_.size() - rowTabSpaces_);
         held_ += row_ + "\n";
     }
-    if (held_.empty() && owedAgain_.empty()) return;
+    if (held_.empty() && owedAgain_.empty() && !rowOpen_) return;
     if (reopen_ && reopen().has_value()) return;
     // The last rows go if the destination takes them at once; nobody is left to ask about a
     // fault now.
-    const std::string bytes = owedAgain_ + encode(held_);
-    static_cast<void>(channel_.send(bytes, sent_, false));
+    static_cast<void>(channel_.send(bytesToSend(), sent_, false));
 }
 
 // Line by line: code page 437 has a glyph for every byte, the line end included.
@@ -107,6 +106,9 @@ void PrinterDestination::abandon() {
     owedAgain_.clear();
     sent_ = 0;
     retryOwed_ = false;
+    // A row that a command was given only in part ends with that command: the next print-out
+    // goes to a new one, and the end of the program starts none just to end the row.
+    if (channel_.feedsCommand()) rowOpen_ = false;
 }
 
 std::string PrinterDestination::destination() const {
@@ -124,11 +126,23 @@ PrinterFault PrinterDestination::named(PrinterFault fault) const {
 PrinterResult PrinterDestination::reopen() {
     PrinterChannel fresh;
     if (PrinterResult fault = fresh.open(target_)) return fault;
-    if (!fresh.sameFileAs(channel_)) sent_ = 0; // a new file gets the rows whole
+    if (!fresh.sameFileAs(channel_)) { // a new file gets the rows whole, after its own last row
+        sent_ = 0;
+        rowOpen_ = fresh.openedInsideRow();
+    }
     channel_ = std::move(fresh);
     reopen_ = false;
     sinceLook_.clear();
     return {};
+}
+
+// The bytes of the rows being sent. They are put together anew at every try, the same as
+// before as long as some of them went out (a retry goes on from where the last try stopped).
+std::string PrinterDestination::bytesToSend() {
+    if (sent_ == 0) lineEndFirst_ = rowOpen_;
+    std::string bytes;
+    if (lineEndFirst_) bytes = channel_.isDevice() ? "\r\n" : "\n";
+    return bytes + owedAgain_ + encode(held_);
 }
 
 PrinterResult PrinterDestination::send(bool look) {
@@ -145,8 +159,9 @@ PrinterResult PrinterDestination::send(bool look) {
         sinceLook_.clear();
     }
     if (held_.empty() && owedAgain_.empty()) return {};
-    const std::string bytes = owedAgain_ + encode(held_);
+    const std::string bytes = bytesToSend();
     if (PrinterResult fault = channel_.send(bytes, sent_)) {
+        if (sent_ > 0) rowOpen_ = bytes[sent_ - 1] != '\n';
         reopen_ = true;
         return named(*fault);
     }
@@ -154,6 +169,7 @@ PrinterResult PrinterDestination::send(bool look) {
     held_.clear();
     owedAgain_.clear();
     sent_ = 0;
+    rowOpen_ = false;
     return {};
 }
 

@@ -66,6 +66,12 @@ RowCount countRows(const BlockParameters& b) {
     return count;
 }
 
+// On paper the heading starts a row of its own, whatever was left open before it.
+void showHeading(Shell& shell) {
+    if (shell.hardCopyOn()) shell.console.printer().startRow();
+    shell.calculator.showHeading(shell);
+}
+
 void calculate(Shell& shell, double value) {
     if (shell.state.direction == CalculationDirection::FromTemperature)
         shell.calculator.calculateFromTemperature(shell, value);
@@ -178,7 +184,7 @@ void waitForEsc(Shell& shell) {
 bool runManualCalculation(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(3));
     if (key != keys::Return) return false;
-    shell.calculator.showHeading(shell);
+    showHeading(shell);
     showEntryPrompt(shell);
     showColumnHeadings(shell, TableKind::Manual);
     for (;;) {
@@ -218,7 +224,7 @@ void runBlockTable(Shell& shell, const BlockParameters& b) {
 bool runBlockCalculation(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(4));
     if (key != keys::Return) return false;
-    shell.calculator.showHeading(shell);
+    showHeading(shell);
     const BlockParameters parameters = readBlockParameters(shell);
     showColumnHeadings(shell, TableKind::Block);
     runBlockTable(shell, parameters);

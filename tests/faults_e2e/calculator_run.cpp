@@ -42,6 +42,14 @@ void CalculatorRun::line(const std::string& text) {
     s.settle(50);
 }
 
+void CalculatorRun::calculateOneValue(const std::string& value) {
+    line("3");
+    ASSERT_TRUE(s.waitForText("press return with no input for main menu")) << s.screenText();
+    line(value);
+    line("");
+    ASSERT_TRUE(atMainMenu()) << s.screenText();
+}
+
 void CalculatorRun::exitProgram() {
     const e2e::ExitResult end = e2e::exitCalculator(s);
     ASSERT_TRUE(end.ended) << s.screenText();

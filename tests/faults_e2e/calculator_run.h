@@ -42,6 +42,8 @@ class CalculatorRun {
     // Reads the terminal until the table has ended ("Press Esc" shown).
     bool tableEnded(int timeoutMs = 10000);
     void line(const std::string& text); // the text and Return, then the screen settles
+    // Option 3 with one value, then back to the main menu.
+    void calculateOneValue(const std::string& value);
     // Esc and "y" at the main menu: the program ends with status 0 and the terminal restored.
     void exitProgram();
     int rowWith(const std::string& text) const { return e2e::lastRowWith(s, text); }

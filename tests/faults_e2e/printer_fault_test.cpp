@@ -133,11 +133,7 @@ TEST_F(PrinterFault, CommandThatStopsReadingGivesTheDialogAndEscStartsAfresh) {
     const std::string first = readFile(paper);
     EXPECT_TRUE(sameBytes(first, reference.substr(0, taken)));
     // The next print-out starts a new command and begins with a whole heading.
-    run.line("3");
-    ASSERT_TRUE(run.s.waitForText("Please enter Temperature")) << run.s.screenText();
-    run.line("100");
-    run.line("");
-    ASSERT_TRUE(run.atMainMenu()) << run.s.screenText();
+    run.calculateOneValue("100");
     run.exitProgram();
     // The program does not wait for the command: it finishes on its own a moment later.
     const std::string row = "  +100.00C" + std::string(20, ' ') + "  +4.095mV\n";

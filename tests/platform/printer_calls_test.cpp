@@ -29,6 +29,20 @@ TEST(PrinterCalls, ColumnAfterATextWithALineEnd) {
     EXPECT_EQ(h.console.printer().column(), 3);
 }
 
+TEST(PrinterCalls, StartRowEndsOnlyARowLeftOpen) {
+    HeadlessConsole h;
+    h.console.printer().startRow(); // at column 1: nothing
+    h.console.printer().text("  +100.00C");
+    h.console.printer().startRow();
+    h.console.printer().startRow();
+    h.console.printer().line("heading");
+    EXPECT_EQ(h.printer.text(), "  +100.00C\nheading\n");
+    h.console.printer().tab(20); // spaces alone leave the row open too
+    h.console.printer().startRow();
+    EXPECT_EQ(h.console.printer().column(), 1);
+    EXPECT_EQ(h.printer.pieces().back(), "\n");
+}
+
 TEST(ErrorHandler, RetryCompletesThePiece) {
     HeadlessConsole h;
     std::vector<RunTimeError> seen;

@@ -281,6 +281,58 @@ TEST_F(PrinterFolder, APieceCutShortGoesWholeToANewFile) {
     EXPECT_EQ(contents(root_ / "second.txt"), "abcdefgh\n");
 }
 
+// A row cut short by a fault and then abandoned stays open in the file: it gets its line end
+// before the next rows, or at the end of the program when nothing more is printed.
+TEST_F(PrinterFolder, ARowCutShortAndAbandonedIsEndedBeforeTheNextRowsOrAtTheEnd) {
+    for (const bool printsMore : {true, false}) {
+        const fs::path file = root_ / (printsMore ? "more.txt" : "end.txt");
+        {
+            PrinterDestination printer(file.string());
+            ASSERT_EQ(outcome(printer.write("012345678\nabcdefgh\n")), sent);
+            ASSERT_TRUE(flushWithSizeLimit(printer, 14));
+            ASSERT_EQ(contents(file), "012345678\nabcd");
+            printer.abandon();
+            if (printsMore) {
+                EXPECT_EQ(outcome(printer.write("heading\n")), sent);
+                EXPECT_EQ(outcome(printer.flush()), sent);
+                EXPECT_EQ(outcome(printer.write("row\n")), sent);
+                EXPECT_EQ(outcome(printer.flush()), sent);
+            }
+        }
+        EXPECT_EQ(contents(file),
+                  printsMore ? "012345678\nabcd\nheading\nrow\n" : "012345678\nabcd\n");
+    }
+}
+
+// A command that stops reading in the middle of a row takes that row with it: the end of the
+// program starts no new command just to end it.
+TEST_F(PrinterFolder, ARowCutShortByACommandStartsNoCommandAtTheEnd) {
+    const fs::path starts = root_ / "starts.txt";
+    {
+        PrinterDestination printer("|echo started >> '" + starts.string() +
+                                   "'; head -c 10 > /dev/null");
+        EXPECT_TRUE(printer.write(std::string(100000, 'x') + "\n"));
+        printer.abandon();
+    }
+    ::usleep(300000); // time enough for a second command to say it started
+    EXPECT_EQ(contents(starts), "started\n");
+}
+
+// A file whose last row was left open (by a run that ended in the middle of it, or by another
+// program) gets a line end before the first rows; a file that ends a row, or is empty, none.
+TEST_F(PrinterFolder, AFileEndingInsideARowGetsALineEndBeforeTheFirstRows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  +25.00C", "  +25.00C\nheading\n"}, {"row\n", "row\nheading\n"}, {"", "heading\n"}};
+    for (const auto& [before, after] : cases) {
+        const fs::path file = root_ / "earlier.txt";
+        std::ofstream(file) << before;
+        PrinterDestination printer(file.string());
+        EXPECT_EQ(outcome(printer.write("heading\n")), sent);
+        EXPECT_EQ(outcome(printer.flush()), sent);
+        EXPECT_EQ(contents(file), after);
+    }
+}
+
 TEST_F(PrinterFolder, PipeIntoACommand) {
     const fs::path file = root_ / "piped.txt";
     {

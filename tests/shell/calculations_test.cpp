@@ -257,6 +257,18 @@ TEST(ManualCalculation, PrintOutSkipsTheTypedText) {
     EXPECT_EQ(h.paper(), expected);
 }
 
+// A row left open on paper (here by hand) never has a heading glued onto it.
+TEST(Calculations, HeadingStartsARowOfItsOwnOnPaper) {
+    for (const char* option : {"3\r", "4\r"}) {
+        ShellHarness h;
+        h.shell.state.hardCopy = true;
+        h.headless.console.printer().text("  +25.00C");
+        h.type(option);
+        h.runMenu();
+        EXPECT_EQ(h.paper().rfind("  +25.00C\nHEADING\n", 0), 0u) << h.paper();
+    }
+}
+
 TEST(ManualCalculation, OnlyReturnStartsIt) {
     ShellHarness h;
     h.type("3 x");
