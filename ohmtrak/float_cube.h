@@ -47,7 +47,9 @@ inline bool powGivesNearest(double x, double nearest) {
 } // namespace detail
 
 // f(c) for c = std::pow(t, 3), where f is a cheap and exact function of its argument (it is
-// taken at the nearest double and both its neighbours).
+// taken at the nearest double and both its neighbours). An infinite or NaN t needs no test of
+// its own: the cube of an infinity is that infinity, pow's too, and a NaN stays a NaN; where
+// the neighbours (a NaN beside an infinity) disagree, the remainder, a NaN, sends it to pow.
 template <typename F> [[gnu::always_inline]] inline double withCubeOf(float t, F f) {
     const double x = t;
     const double nearest = (x * x) * x;
@@ -56,9 +58,8 @@ template <typename F> [[gnu::always_inline]] inline double withCubeOf(float t, F
     const std::uint64_t mine = std::bit_cast<std::uint64_t>(result);
     const std::uint64_t above = std::bit_cast<std::uint64_t>(f(std::bit_cast<double>(bits + 1)));
     const std::uint64_t below = std::bit_cast<std::uint64_t>(f(std::bit_cast<double>(bits - 1)));
-    const bool finite = (bits & detail::exponentBits) != detail::exponentBits;
-    if (((above ^ mine) | (below ^ mine)) == 0 && finite) return result;
-    if (finite && detail::powGivesNearest(x, nearest)) return result;
+    if (((above ^ mine) | (below ^ mine)) == 0) return result;
+    if (detail::powGivesNearest(x, nearest)) return result;
     return f(std::pow(x, 3));
 }
 
