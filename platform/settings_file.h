@@ -26,9 +26,9 @@ std::optional<std::filesystem::path> settingsFilePath(std::string_view program);
 struct SettingsRead {
     bool found = false;  // false: there is no file, which is no fault
     SettingsLines lines; // when found and sound
-    // Why a file that is there was refused, in a few words ("line 3: no '=' in it"); empty
+    // Why a file that is there was refused, in a few words ("line 3: no '=' in it"); nothing
     // when it was read.
-    std::string problem;
+    std::optional<std::string> problem;
 };
 
 // Reads the file, whose first line must be `firstLine` exactly. A line end may be "\n" or

@@ -200,8 +200,7 @@ std::optional<std::string> CommandLine::startFromRemembered() {
     if (!read.found) return std::nullopt;
     SettingsValues values(read.lines);
     ShellState remembered;
-    std::optional<std::string> problem;
-    if (!read.problem.empty()) problem = read.problem;
+    std::optional<std::string> problem = read.problem;
     if (!problem) problem = takeShellSettings(command_.profile(), values, remembered);
     if (!problem) problem = command_.takeSettings(values);
     if (!problem) {

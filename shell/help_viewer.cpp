@@ -7,6 +7,7 @@
 #include "shell/menu_items.h"
 #include "shell/screen_field.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,12 +51,12 @@ void printWholeHelp(Shell& shell) {
     static_cast<void>(console.waitKey());
 }
 
-// The page after a key, or -1 for Esc.
-int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
+// The page after a key, or nothing for Esc (the viewer ends).
+std::optional<int> pageAfterKey(Shell& shell, const platform::Key& key, int page) {
     if (key == keys::F10) printWholeHelp(shell);
     if (key == keys::Space) ++page;
     if (key == keys::Return) page = 0;
-    if (key == keys::Esc) return -1;
+    if (key == keys::Esc) return std::nullopt;
     if (const auto digit = key.digit()) page = *digit;
     if (page < 0 || page > lastHelpPage) page = 0;
     return page;
@@ -66,10 +67,10 @@ int pageAfterKey(Shell& shell, const platform::Key& key, int page) {
 bool runHelpViewer(Shell& shell, const platform::Key& key) {
     showOptionDescription(shell, optionDescription(1));
     if (key != keys::Return) return false;
-    int page = 0;
-    while (page >= 0) {
-        showPage(shell, page);
-        page = pageAfterKey(shell, shell.console.waitKey(), page);
+    std::optional<int> page = 0;
+    while (page) {
+        showPage(shell, *page);
+        page = pageAfterKey(shell, shell.console.waitKey(), *page);
     }
     return true;
 }

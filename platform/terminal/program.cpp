@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ namespace {
 struct SessionEnd {
     int status = 0;
     int signal = 0;
-    std::string error; // the message of an exception that ended the program
+    std::optional<std::string> error; // the message of an error that ended the program
 };
 
 SessionEnd runBody(ConsoleServices& console, const std::function<void(ConsoleServices&)>& body) {
@@ -31,7 +32,7 @@ SessionEnd runBody(ConsoleServices& console, const std::function<void(ConsoleSer
         body(console);
         return {};
     } catch (const ProgramExit& exit) {
-        return {exit.status, exit.signal, ""};
+        return {exit.status, exit.signal, std::nullopt};
     } catch (const std::exception& e) {
         return {1, 0, e.what()};
     } catch (...) {
@@ -77,7 +78,7 @@ int runConsoleProgram(int argc, char** argv, const ProgramInfo& info,
     terminal::installSignalHandlers();
     const SessionEnd end = runSession(body);
     terminal::restoreTerminalModes();
-    if (!end.error.empty()) std::fprintf(stderr, "%s: %s\n", info.name, end.error.c_str());
+    if (end.error) std::fprintf(stderr, "%s: %s\n", info.name, end.error->c_str());
     std::fflush(stdout);
     if (end.signal != 0) raiseAgain(end.signal);
     return end.status;

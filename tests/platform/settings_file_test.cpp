@@ -49,7 +49,7 @@ TEST_F(SettingsFolder, ASoundFileGivesItsSettingsInOrder) {
                         std::string(settingsLineLimit - 7, 'x'));
     const SettingsRead read = readSettingsFile(file, firstLine);
     EXPECT_TRUE(read.found);
-    EXPECT_EQ(read.problem, "");
+    EXPECT_EQ(read.problem, std::nullopt);
     const SettingsLines expected = {{"type", "J"},
                                     {"scale", "F"},
                                     {"note", "a = b"},
@@ -62,7 +62,7 @@ TEST_F(SettingsFolder, NoFileIsNoFault) {
     for (const fs::path& file : {root_ / "settings.conf", root_ / "none" / "settings.conf"}) {
         const SettingsRead read = readSettingsFile(file, firstLine);
         EXPECT_FALSE(read.found) << file;
-        EXPECT_EQ(read.problem, "") << file;
+        EXPECT_EQ(read.problem, std::nullopt) << file;
     }
 }
 
