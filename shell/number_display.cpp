@@ -20,10 +20,24 @@ int floorDivide(int a, int b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
+// std::pow(10.0, k), the very same doubles, for the powers a screen's prefixes use: taken from
+// a table made once with pow itself, since every number shown needs two of them.
+double powerOfTen(int k) {
+    constexpr int largest = 32;
+    static const std::array<double, 2 * largest + 1> powers = [] {
+        std::array<double, 2 * largest + 1> p{};
+        for (int i = -largest; i <= largest; ++i)
+            p[static_cast<std::size_t>(i + largest)] = std::pow(10.0, i);
+        return p;
+    }();
+    if (k < -largest || k > largest) return std::pow(10.0, k);
+    return powers[static_cast<std::size_t>(k + largest)];
+}
+
 // value / 10^power, in two halves so that neither power of ten underflows or overflows.
 double scaleDown(double value, int power) {
     const int half = power / 2;
-    return value / std::pow(10.0, half) / std::pow(10.0, power - half);
+    return value / powerOfTen(half) / powerOfTen(power - half);
 }
 
 // The prefix letter, or for a value beyond the table the power of ten written out ("e18").
@@ -57,12 +71,11 @@ template <std::size_t n> std::string joined(const std::array<std::string, n>& pi
 // Screen piece by piece; the printer takes the whole field as one piece, so a retry after a
 // printer failure repeats the field, never a part of it.
 void echoField(Shell& shell, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) shell.console.printText(piece);
+    if (!shell.hardCopyOn()) return;
     std::string field;
-    for (std::string_view piece : pieces) {
-        shell.console.printText(piece);
-        field += piece;
-    }
-    if (shell.hardCopyOn()) shell.console.printer().text(field);
+    for (std::string_view piece : pieces) field += piece;
+    shell.console.printer().text(field);
 }
 
 } // namespace
