@@ -51,21 +51,15 @@ double ratioSlope(const CvdCoefficients& k, double t);
 
 // The same two for a temperature held as a float, with the very bits of the two above, the
 // cube mostly without std::pow (float_cube.h). The model's conversions and inverse use these.
-namespace detail {
-
-// The ratio at or below 0 degC, from sum = 1 + A*t + B*t^2. Never inlined: the C term and the
-// cube's test would take the registers of the path above 0 degC, which most values take.
-[[gnu::noinline]] inline double floatRatioWithCTerm(const CvdCoefficients& k, float t, double sum) {
+inline double floatRatioAtOrBelowZero(const CvdCoefficients& k, float t) {
     const double x = t;
-    return withCubeOf(t, [&](double cube) { return withCTerm(k, x, sum, cube); });
+    const double sum = detail::ratioWithoutC(k, x);
+    return withCubeOf(t, [&](double cube) { return detail::withCTerm(k, x, sum, cube); });
 }
 
-} // namespace detail
-
 inline double floatResistanceRatio(const CvdCoefficients& k, float t) {
-    const double sum = detail::ratioWithoutC(k, t);
-    if (t > 0) return sum;
-    return detail::floatRatioWithCTerm(k, t, sum);
+    if (t > 0) return detail::ratioWithoutC(k, t);
+    return floatRatioAtOrBelowZero(k, t);
 }
 
 double floatRatioSlope(const CvdCoefficients& k, float t);

@@ -6,6 +6,10 @@
 
 namespace ohmtrak {
 
+double detail::resistanceAtOrBelowZero(const PrtModel& model, float t) {
+    return model.nominalResistance * floatRatioAtOrBelowZero(model.coefficients.values, t);
+}
+
 ResistanceLimits resistanceLimits(const PrtModel& model) {
     return {shell::toFloat(resistanceFromTemperature(model, model.lowestTemperature)),
             shell::toFloat(resistanceFromTemperature(model, model.highestTemperature))};

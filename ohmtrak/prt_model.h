@@ -13,10 +13,19 @@ struct PrtModel {
     float highestTemperature = 850; // degC
 };
 
+namespace detail {
+
+// R(t) for t <= 0 degC. A call, not inline: the C term and the cube's test would take the
+// registers of the path above 0 degC, which most values take.
+double resistanceAtOrBelowZero(const PrtModel& model, float t);
+
+} // namespace detail
+
 // R(t) = R0 * (1 + A*t + B*t^2 + C*(t - 100)*t^3), in double precision, C only for t <= 0.
 // Inline: the tables, the command line and the inverse's iteration call it for every value.
 inline double resistanceFromTemperature(const PrtModel& model, float t) {
-    return model.nominalResistance * floatResistanceRatio(model.coefficients.values, t);
+    if (t > 0) return model.nominalResistance * detail::ratioWithoutC(model.coefficients.values, t);
+    return detail::resistanceAtOrBelowZero(model, t);
 }
 
 // The resistances at the two temperature limits, as the nearest floats (an infinity beyond).
