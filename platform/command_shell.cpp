@@ -3,16 +3,15 @@
 #include "platform/command_shell.h"
 
 #include "platform/data_files.h"
-#include "platform/interrupt.h"
+#include "platform/printed_lines.h"
 #include "platform/time_date_texts.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
 
 namespace {
-
-constexpr int tabWidth = 8;
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> result;
@@ -51,20 +50,6 @@ readDataFile(ConsoleServices& console, std::string_view name, std::size_t maxByt
     return splitLines(*text);
 }
 
-// Tabs become spaces up to the next multiple of eight, counted from `column`.
-std::string expandTabs(std::string_view line, int column) {
-    std::string out;
-    for (char ch : line) {
-        if (ch != '\t') {
-            out.push_back(ch);
-            continue;
-        }
-        const int pad = tabWidth - (column + static_cast<int>(out.size()) - 1) % tabWidth;
-        out.append(static_cast<std::size_t>(pad), ' ');
-    }
-    return out;
-}
-
 // A help page is one screen: of a file far larger (hundreds of megabytes) only what one screen
 // page can show is read.
 CommandOutcome typeFile(ConsoleServices& console, std::string_view name) {
@@ -72,32 +57,49 @@ CommandOutcome typeFile(ConsoleServices& console, std::string_view name) {
     if (!lines) return {CommandResult::FileNotFound, {}};
     for (const std::string& line : *lines) {
         // Character by character, as a stream: a long line wraps where the row ends.
-        for (char ch : expandTabs(line, 1)) console.printText(std::string_view(&ch, 1));
+        for (char ch : expandTabs(line)) console.printText(std::string_view(&ch, 1));
         console.newLine();
     }
     return {};
 }
 
+// A copy that did not finish: what the printer holds of it is dropped before anything is said
+// (the screen flushes the printer when it shows, and the fault is reported here, not again by
+// the program's error handler), then the report and the count.
+CommandOutcome copyFailed(ConsoleServices& console, std::initializer_list<std::string_view> report,
+                          CommandOutcome outcome) {
+    console.printer().port().abandon();
+    for (std::string_view line : report) {
+        if (!line.empty()) sayLine(console, line);
+    }
+    sayLine(console, "        0 file(s) copied");
+    return outcome;
+}
+
 // The copy is the shell's own business: a printer failure is reported here, with the
 // destination and the reason when the printer gives them, and ends the copy; it never reaches
-// the program's error handler.
+// the program's error handler. The file is printed as it is read, a piece at a time, so a
+// printable help file of any size takes little memory.
 CommandOutcome copyToPrinter(ConsoleServices& console, std::string_view name) {
-    const auto lines = readDataFile(console, name);
-    if (!lines) return {CommandResult::FileNotFound, {}};
+    const auto path = resolveDataFile(console.dataFolder(), name);
     PrinterPort& printer = console.printer().port();
-    PrinterResult fault;
-    for (const std::string& line : *lines) {
-        throwIfInterrupted();
-        fault = printer.write(expandTabs(line, 1) + "\n");
-        if (fault) break;
+    PrintedLines lines(printer);
+    const auto print = [&](std::string_view text) { return lines.add(text); };
+    const PieceReading reading =
+        path ? readTextAsCp437InPieces(*path, print) : PieceReading::Unreadable;
+    if (reading == PieceReading::Unreadable) {
+        if (lines.nothingSent()) {
+            sayLine(console, "File not found");
+            return {CommandResult::FileNotFound, {}};
+        }
+        const std::string readFault = "Read fault error reading " + upper(name); // cut short
+        return copyFailed(console, {readFault}, {CommandResult::FileNotFound, {}});
     }
+    PrinterResult fault = lines.finish();
     if (!fault) fault = printer.flush();
     if (fault) {
-        printer.abandon(); // the fault is reported here, not again at the next frame
-        sayLine(console, "Write fault error writing device PRN");
-        if (!fault->reason.empty()) sayLine(console, fault->reason);
-        sayLine(console, "        0 file(s) copied");
-        return {CommandResult::PrinterFault, fault->reason};
+        return copyFailed(console, {"Write fault error writing device PRN", fault->reason},
+                          {CommandResult::PrinterFault, fault->reason});
     }
     sayLine(console, "        1 file(s) copied");
     return {};

@@ -60,15 +60,66 @@ bool isRegularFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-// Text cut off after a number of bytes may end inside a UTF-8 sequence: its lead byte and what
-// followed are dropped, so that the rest still reads as UTF-8.
-void dropCutSequence(std::string& bytes) {
+// Bytes cut off after a number of bytes may end inside a UTF-8 sequence: the length of what
+// comes before that sequence's lead byte, or of all the bytes when they do not end inside one.
+std::size_t lengthBeforeCutSequence(std::string_view bytes) {
     for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
         const std::size_t start = bytes.size() - back;
         if (isUtf8Continuation(static_cast<unsigned char>(bytes[start]))) continue;
-        if (decodeUtf8(std::string_view(bytes).substr(start)).incomplete) bytes.resize(start);
-        return;
+        return decodeUtf8(bytes.substr(start)).incomplete ? start : bytes.size();
     }
+    return bytes.size();
+}
+
+// Text cut off after a number of bytes: a sequence cut there is dropped, so that the rest
+// still reads as UTF-8.
+void dropCutSequence(std::string& bytes) {
+    bytes.resize(lengthBeforeCutSequence(bytes));
+}
+
+constexpr std::size_t pieceBytes = 64 * 1024;
+
+// Reads the file a piece at a time; `each` is given every piece of bytes and returns false to
+// stop.
+PieceReading readInPieces(const std::filesystem::path& file,
+                          const std::function<bool(std::string_view)>& each) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return PieceReading::Unreadable;
+    std::string buffer(pieceBytes, '\0');
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > 0 && !each(std::string_view(buffer).substr(0, got))) {
+            return PieceReading::Stopped;
+        }
+    }
+    return in.bad() ? PieceReading::Unreadable : PieceReading::Done;
+}
+
+// Hands on the complete UTF-8 characters of each piece; a sequence cut by the piece's end is
+// kept and joined to the next piece. `tail` holds what is left at the end.
+bool passCompleteCharacters(std::string& tail, std::string_view bytes,
+                            const std::function<bool(std::string_view)>& each) {
+    tail.append(bytes);
+    const std::size_t complete = lengthBeforeCutSequence(tail);
+    const bool more = each(std::string_view(tail).substr(0, complete));
+    tail.erase(0, complete);
+    return more;
+}
+
+// Whether the whole file is UTF-8 (a sequence cut short by its end is not); empty when it
+// cannot be read.
+std::optional<bool> isUtf8File(const std::filesystem::path& file) {
+    bool valid = true;
+    std::string tail;
+    const auto check = [&](std::string_view complete) {
+        valid = isValidUtf8(complete);
+        return valid;
+    };
+    const auto reading = readInPieces(
+        file, [&](std::string_view bytes) { return passCompleteCharacters(tail, bytes, check); });
+    if (reading == PieceReading::Unreadable) return std::nullopt;
+    return valid && tail.empty();
 }
 
 } // namespace
@@ -108,6 +159,24 @@ std::optional<std::string> readTextAsCp437(const std::filesystem::path& file,
     std::string_view text = bytes;
     if (text.starts_with(utf8ByteOrderMark)) text.remove_prefix(utf8ByteOrderMark.size());
     return utf8ToCp437(text);
+}
+
+PieceReading readTextAsCp437InPieces(const std::filesystem::path& file,
+                                     const std::function<bool(std::string_view)>& piece) {
+    const auto utf8 = isUtf8File(file);
+    if (!utf8) return PieceReading::Unreadable;
+    if (!*utf8) return readInPieces(file, piece);
+    bool first = true;
+    std::string tail;
+    const auto convert = [&](std::string_view complete) {
+        if (first && complete.starts_with(utf8ByteOrderMark)) {
+            complete.remove_prefix(utf8ByteOrderMark.size());
+        }
+        first = false;
+        return piece(utf8ToCp437(complete));
+    };
+    return readInPieces(
+        file, [&](std::string_view bytes) { return passCompleteCharacters(tail, bytes, convert); });
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

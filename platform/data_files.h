@@ -2,6 +2,7 @@
 // The files that TYPE and COPY read: DOS names looked up in the program's data folder.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,21 @@ inline constexpr std::size_t screenPageBytes = 3 + 25 * (80 * 3 + 2);
 // taken as code page 437 bytes already. Empty when the file cannot be read.
 [[nodiscard]] std::optional<std::string> readTextAsCp437(const std::filesystem::path& file,
                                                          std::size_t maxBytes = SIZE_MAX);
+
+// How reading a file in pieces ended.
+enum class PieceReading {
+    Done,       // every piece was handed on
+    Stopped,    // the receiver asked to stop
+    Unreadable, // the file could not be opened or read (nothing was handed on when that was
+                // known before the first piece)
+};
+
+// The text readTextAsCp437(file) gives, handed to `piece` in order in pieces of at most some
+// tens of kilobytes, so a file of any size is read in little memory. Whether the file is UTF-8
+// is told from the whole file, so it is read twice: once to tell, once to hand it on. Reading
+// stops when `piece` returns false.
+PieceReading readTextAsCp437InPieces(const std::filesystem::path& file,
+                                     const std::function<bool(std::string_view)>& piece);
 
 // Splits text into lines at "\n", "\r\n" or a lone "\r"; a line end at the very end adds no
 // empty line. Text from a DOS end-of-file mark (character 26) on is dropped.

@@ -183,6 +183,163 @@ TEST_F(DataFolder, CopyReportsAPrinterFailureItselfAndStops) {
     EXPECT_EQ(h.console.cursorRow(), 8);
 }
 
+// A printer port that keeps only what a test of a long copy needs, and can fail at a given
+// piece with a reason. Like a real port, it keeps the failed piece, and reports the fault again
+// at every flush, until it is told to abandon it.
+class TallyPrinter : public PrinterPort {
+  public:
+    explicit TallyPrinter(long failAtPiece = -1) : failAt_(failAtPiece) {}
+    PrinterResult write(std::string_view piece) override {
+        if (pieces_ == failAt_) {
+            holdsFault_ = true;
+            return diskFull;
+        }
+        ++pieces_;
+        bytes_ += piece.size();
+        for (char ch : piece) {
+            if (ch == '\n') {
+                ++lines_;
+                last_ = current_;
+                current_.clear();
+            } else {
+                current_.push_back(ch);
+            }
+        }
+        return {};
+    }
+    PrinterResult flush() override {
+        if (holdsFault_) return diskFull;
+        return {};
+    }
+    void abandon() override {
+        ++abandons_;
+        holdsFault_ = false;
+    }
+    std::size_t bytes() const { return bytes_; }
+    long lines() const { return lines_; }
+    const std::string& lastLine() const { return last_; }
+    int abandons() const { return abandons_; }
+
+  private:
+    const PrinterFault diskFull{PrinterError::OutOfPaper, "lpt1.txt: Disk full"};
+    long failAt_;
+    bool holdsFault_ = false;
+    long pieces_ = 0;
+    std::size_t bytes_ = 0;
+    long lines_ = 0;
+    std::string current_, last_;
+    int abandons_ = 0;
+};
+
+// A printable help file far larger than any real one: "line 1" to "line <count>", some 35 MB.
+std::size_t writeNumberedLines(const fs::path& file, int count) {
+    std::ofstream out(file, std::ios::binary);
+    std::string block;
+    std::size_t bytes = 0;
+    for (int i = 1; i <= count; ++i) {
+        block += "line " + std::to_string(i) + "\n";
+        if (block.size() > 1 << 20 || i == count) {
+            out << block;
+            bytes += block.size();
+            block.clear();
+        }
+    }
+    return bytes;
+}
+
+// COPY prints the file as it reads it: a file of any size is printed whole in little memory.
+TEST_F(DataFolder, CopyOfAHugeFilePrintsItAllInLittleMemory) {
+    const int count = 3'000'000;
+    const std::size_t bytes = writeNumberedLines(data() / "voltex.txt", count);
+    HeadlessConsole h(data());
+    TallyPrinter printer;
+    ConsoleServices console(h.grid, h.keys, printer, h.clock, data());
+    const long before = peakKilobytes();
+    EXPECT_EQ(runCommand(console, "copy voltex.txt prn").result, CommandResult::Done);
+    EXPECT_LT(peakKilobytes() - before, 8 * 1024) << "kilobytes more at the peak";
+    EXPECT_EQ(printer.bytes(), bytes);
+    EXPECT_EQ(printer.lines(), count);
+    EXPECT_EQ(printer.lastLine(), "line " + std::to_string(count));
+    EXPECT_EQ(trimmed(h, 1), "        1 file(s) copied");
+}
+
+// A printer that fails far into a long file: what went out is each line once, in order, up to
+// the failure; the failure is named with its reason by the shell itself, and the rest is
+// never sent.
+TEST_F(DataFolder, CopyStopsWhereThePrinterFailsMidway) {
+    writeNumberedLines(data() / "voltex.txt", 300'000);
+    HeadlessConsole h(data());
+    TallyPrinter printer(150'000);
+    ConsoleServices console(h.grid, h.keys, printer, h.clock, data());
+    // The program's handler would show the printer dialog; here it leaves, as its Esc would.
+    struct PrinterDialog {};
+    console.registerErrorHandler(
+        [](ConsoleServices&, const RunTimeError&) { throw PrinterDialog{}; });
+    CommandOutcome outcome;
+    ASSERT_NO_THROW(outcome = runCommand(console, "copy voltex.txt prn"))
+        << "the fault reached the program's error handler";
+    EXPECT_EQ(outcome.result, CommandResult::PrinterFault);
+    EXPECT_EQ(outcome.reason, "lpt1.txt: Disk full");
+    EXPECT_EQ(printer.lines(), 150'000);
+    EXPECT_EQ(printer.lastLine(), "line 150000");
+    EXPECT_EQ(printer.abandons(), 1);
+    EXPECT_EQ(trimmed(h, 1), "Write fault error writing device PRN");
+    EXPECT_EQ(trimmed(h, 2), "lpt1.txt: Disk full");
+    EXPECT_EQ(trimmed(h, 3), "        0 file(s) copied");
+}
+
+// Files of some hundreds of kilobytes, read in several pieces: wherever a piece ends (inside a
+// character, between CR and LF, inside a line with tabs) the print-out is the same, and
+// whether the text is UTF-8 is told from the whole file.
+TEST_F(DataFolder, CopyPrintsTheSameWhereverItsReadingPiecesEnd) {
+    // Lines of 0-12 letters, a tab, 0-2 micro signs, ended by LF, CR LF or a lone CR.
+    struct Lines {
+        std::string utf8, raw, printed, printedRaw;
+    };
+    Lines lines;
+    const char* ends[] = {"\n", "\r\n", "\r"};
+    for (int i = 0; i < 40'000; ++i) {
+        const std::string letters(static_cast<std::size_t>(i % 13), 'x');
+        const std::string pad(8 - letters.size() % 8, ' ');
+        const auto micros = static_cast<std::size_t>(i % 3);
+        std::string utf8Micros, rawMicros;
+        for (std::size_t m = 0; m < micros; ++m) {
+            utf8Micros += "\u00B5";
+            rawMicros += "\xC2\xB5";
+        }
+        lines.utf8 += letters + "\t" + utf8Micros + ends[i % 3];
+        lines.printed += letters + pad + std::string(micros, '\xE6') + "\n";
+        lines.printedRaw += letters + pad + rawMicros + "\n";
+    }
+    std::string longLine, longPrinted; // 300 kB without a line end, tabs all along
+    for (int i = 0; i < 30'000; ++i) {
+        longLine += std::string(static_cast<std::size_t>(i % 7), 'y') + "\t";
+        longPrinted +=
+            std::string(static_cast<std::size_t>(i % 7), 'y') + std::string(8 - i % 7, ' ');
+    }
+    struct Case {
+        const char* what;
+        std::string file, printed;
+    };
+    const Case cases[] = {
+        {"UTF-8", lines.utf8, lines.printed},
+        {"UTF-8 after a byte order mark", "\xEF\xBB\xBF" + lines.utf8, lines.printed},
+        {"one byte that is not UTF-8, at the end", lines.utf8 + "\xFF\n",
+         lines.printedRaw + "\xFF\n"},
+        {"a character cut short by the end", lines.utf8 + "\xC2", lines.printedRaw + "\xC2\n"},
+        {"an end-of-file mark far in", lines.utf8 + "\x1A" + lines.utf8, lines.printed},
+        {"one long line without an end", longLine, longPrinted + "\n"},
+    };
+    for (const Case& c : cases) {
+        write("voltex.txt", c.file);
+        HeadlessConsole h(data());
+        EXPECT_EQ(runCommand(h.console, "copy voltex.txt prn").result, CommandResult::Done)
+            << c.what;
+        EXPECT_TRUE(h.printer.text() == c.printed) << c.what; // too long to show
+        EXPECT_EQ(trimmed(h, 1), "        1 file(s) copied") << c.what;
+    }
+}
+
 TEST(CommandShell, UnknownCommands) {
     for (const char* command : {"dir", "copy a.txt b.txt", "type", "del x", "cls now"}) {
         HeadlessConsole h;
