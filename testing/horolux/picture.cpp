@@ -26,6 +26,16 @@ std::optional<Picture> readPng(const std::filesystem::path& file) {
     return p;
 }
 
+Picture cropped(const Picture& picture, int x, int y, int width, int height) {
+    Picture part{width, height, {}};
+    part.rgb.reserve(static_cast<std::size_t>(width * height));
+    for (int row = y; row < y + height; ++row) {
+        const auto start = picture.rgb.begin() + row * picture.width + x;
+        part.rgb.insert(part.rgb.end(), start, start + width);
+    }
+    return part;
+}
+
 std::size_t differingPixels(const Picture& a, const Picture& b) {
     if (a.width != b.width || a.height != b.height) return a.rgb.size();
     std::size_t n = 0;

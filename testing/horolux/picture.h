@@ -19,6 +19,8 @@ struct Picture {
 Picture pictureOf(const platform::graphics::Framebuffer& fb,
                   const platform::graphics::Palette& palette);
 std::optional<Picture> readPng(const std::filesystem::path& file);
+// The part of a picture `width` x `height` from (x, y), which lies within it.
+Picture cropped(const Picture& picture, int x, int y, int width, int height);
 // How many pixels differ (all of them when the sizes differ).
 std::size_t differingPixels(const Picture& a, const Picture& b);
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -241,19 +242,71 @@ std::string sanitizerOptions() {
 
 } // namespace
 
-ProgramRun clockRun(const std::filesystem::path& program, const XSession& x,
-                    const std::string& time, const std::filesystem::path& scratch,
-                    const std::map<std::string, std::string>& extra) {
+namespace {
+
+ProgramRun clockRunWith(const std::filesystem::path& program, const XSession& x,
+                        std::map<std::string, std::string> faketime,
+                        const std::filesystem::path& scratch,
+                        const std::map<std::string, std::string>& extra) {
     ProgramRun run{program,
                    {{"DISPLAY", x.display()},
-                    {"FAKETIME", "@2026-12-22 " + time},
                     {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
                     {"LD_PRELOAD", fakeTimeLibrary().string()},
                     {"ASAN_OPTIONS", sanitizerOptions()},
                     {"HOROLUX_MUSIC_LOG", (scratch / "music.log").string()}},
                    scratch / "program.log"};
+    run.environment.merge(faketime);
     for (const auto& [name, value] : extra) run.environment[name] = value;
     return run;
+}
+
+std::filesystem::path clockTimeFile(const std::filesystem::path& scratch) {
+    return scratch / "faketime.rc";
+}
+
+// "hh:mm:ss" on 22 December 2026 in local time, as the programs see it.
+std::chrono::system_clock::time_point momentOf(const std::string& time) {
+    std::tm moment{};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = 11;
+    moment.tm_mday = 22;
+    moment.tm_isdst = -1;
+    if (std::sscanf(time.c_str(), "%d:%d:%d", &moment.tm_hour, &moment.tm_min, &moment.tm_sec) !=
+        3) {
+        throw std::invalid_argument("not a time of day: " + time);
+    }
+    return std::chrono::system_clock::from_time_t(std::mktime(&moment));
+}
+
+} // namespace
+
+ProgramRun clockRun(const std::filesystem::path& program, const XSession& x,
+                    const std::string& time, const std::filesystem::path& scratch,
+                    const std::map<std::string, std::string>& extra) {
+    return clockRunWith(program, x, {{"FAKETIME", "@2026-12-22 " + time}}, scratch, extra);
+}
+
+ProgramRun settableClockRun(const std::filesystem::path& program, const XSession& x,
+                            const std::string& time, const std::filesystem::path& scratch,
+                            const std::map<std::string, std::string>& extra) {
+    setClockTime(scratch, time);
+    // FAKETIME itself would take the place of the file.
+    if (std::getenv("FAKETIME")) throw std::runtime_error("FAKETIME is set for the tests");
+    return clockRunWith(
+        program, x,
+        {{"FAKETIME_TIMESTAMP_FILE", clockTimeFile(scratch).string()}, {"FAKETIME_NO_CACHE", "1"}},
+        scratch, extra);
+}
+
+void setClockTime(const std::filesystem::path& scratch, const std::string& time) {
+    const std::chrono::duration<double> offset = momentOf(time) - std::chrono::system_clock::now();
+    char text[64];
+    std::snprintf(text, sizeof text, "%+.3f\n", offset.count());
+    // Written beside and renamed, so the program never reads half a line.
+    const auto file = clockTimeFile(scratch);
+    const auto next = std::filesystem::path(file).concat(".new");
+    std::ofstream(next) << text;
+    std::filesystem::rename(next, file);
 }
 
 std::vector<std::string> fileLines(const std::filesystem::path& file) {

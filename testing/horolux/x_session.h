@@ -76,6 +76,18 @@ ProgramRun clockRun(const std::filesystem::path& program, const XSession& x,
                     const std::string& time, const std::filesystem::path& scratch,
                     const std::map<std::string, std::string>& extra = {});
 
+// As clockRun, but the time of day is kept in <scratch>/faketime.rc as an offset from the real
+// time, which the program reads at every look at the clock, so that setClockTime can move it
+// while the program runs. A test starts the clock a little early, waits until the program is
+// up (however long that takes on a loaded machine) and then sets the moment it needs.
+ProgramRun settableClockRun(const std::filesystem::path& program, const XSession& x,
+                            const std::string& time, const std::filesystem::path& scratch,
+                            const std::map<std::string, std::string>& extra = {});
+
+// Sets the clock of a settableClockRun with this scratch folder to "hh:mm:ss" on 22 December
+// 2026, from now on.
+void setClockTime(const std::filesystem::path& scratch, const std::string& time);
+
 // The lines of a text file (the music log), none when it does not exist.
 std::vector<std::string> fileLines(const std::filesystem::path& file);
 

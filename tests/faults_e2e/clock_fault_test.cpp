@@ -30,9 +30,7 @@ using horolux::testing::Picture;
 
 // The top `rows` text rows (8 pixels each) of a picture.
 Picture topRows(const Picture& picture, int rows) {
-    Picture top{picture.width, rows * 8, {}};
-    top.rgb.assign(picture.rgb.begin(), picture.rgb.begin() + top.width * top.height);
-    return top;
+    return horolux::testing::cropped(picture, 0, 0, picture.width, rows * 8);
 }
 
 // The 80-column screen with "File not found" on its first row, as the graphics services draw it.
@@ -46,17 +44,36 @@ Picture fileNotFoundScreen() {
     return topRows(horolux::testing::pictureOf(graphics.framebuffer(), graphics.palette()), 2);
 }
 
+// Waits on the window and the program are generous: they end as soon as what they wait for
+// happens, and a machine busy with other work may take many seconds to start and draw.
+constexpr auto windowLimit = 30s;
+constexpr auto screenLimit = 20s;
+
 class ClockFault : public ::testing::Test {
   protected:
     void TearDown() override { program.reset(); }
 
-    void start(const fs::path& binary, const std::string& audioDriver = "dummy",
-               const std::string& time = "10:20:01",
-               std::map<std::string, std::string> environment = {}) {
+    // Starts the clock at 10:20:01 and waits for its window.
+    void start(const fs::path& binary) {
+        program = std::make_unique<RunningProgram>(
+            horolux::e2e::clockRun(binary, x, "10:20:01", scratch, {{"SDL_AUDIODRIVER", "dummy"}}));
+        waitForWindow();
+    }
+
+    // Starts the clock at 11:59:42 and, once its window shows, sets it to 11:59:58: noon comes
+    // two seconds after the test goes on, however long the start took, and the clock is
+    // running then (a clock started after noon rightly strikes nothing).
+    void startBeforeNoon(const std::string& audioDriver,
+                         std::map<std::string, std::string> environment = {}) {
         environment.emplace("SDL_AUDIODRIVER", audioDriver);
         program = std::make_unique<RunningProgram>(
-            horolux::e2e::clockRun(binary, x, time, scratch, environment));
-        const auto found = horolux::e2e::findWindow(x, program->pid(), 10s);
+            horolux::e2e::settableClockRun(HOROLUX_PROGRAM, x, "11:59:42", scratch, environment));
+        waitForWindow();
+        horolux::e2e::setClockTime(scratch, "11:59:58");
+    }
+
+    void waitForWindow() {
+        const auto found = horolux::e2e::findWindow(x, program->pid(), windowLimit);
         ASSERT_TRUE(found) << "no window";
         window = *found;
     }
@@ -90,7 +107,7 @@ class ClockFault : public ::testing::Test {
 TEST_F(ClockFault, WindowClosedByTheWindowManagerEndsTheProgramCleanly) {
     ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM));
     ASSERT_TRUE(askWindowToClose(x.display(), window));
-    EXPECT_EQ(program->waitForExit(3s), 0);
+    EXPECT_EQ(program->waitForExit(screenLimit), 0);
     EXPECT_FALSE(horolux::e2e::windowExists(x, window));
 }
 
@@ -108,16 +125,16 @@ class NoAudioDevice : public ClockFault, public ::testing::WithParamInterface<Au
 TEST_P(NoAudioDevice, ClockRunsAndStrikesInSilence) {
     const fs::path noCards = scratch / "asound.conf";
     std::ofstream(noCards).close(); // an empty configuration: no sound cards
-    ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM, GetParam().driver, "11:59:58",
-                                  {{"ALSA_CONFIG_PATH", noCards.string()}}));
-    const auto end = std::chrono::steady_clock::now() + 8s;
+    ASSERT_NO_FATAL_FAILURE(
+        startBeforeNoon(GetParam().driver, {{"ALSA_CONFIG_PATH", noCards.string()}}));
+    const auto end = std::chrono::steady_clock::now() + screenLimit;
     while (tunesLogged() < 12 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_EQ(tunesLogged(), 12u);
     EXPECT_TRUE(program->running());
     horolux::e2e::pressKey(x, window, "Escape");
-    EXPECT_EQ(program->waitForExit(3s), 0);
+    EXPECT_EQ(program->waitForExit(screenLimit), 0);
     const auto output = horolux::e2e::fileLines(scratch / "program.log");
     ASSERT_EQ(output.size(), GetParam().linesOut);
     for (const auto& line : output) {
@@ -142,11 +159,10 @@ TEST_P(UnusableMusicLog, IsReportedOnceAndTheClockRunsOn) {
     } else {
         fs::create_directories(log);
     }
-    ASSERT_NO_FATAL_FAILURE(
-        start(HOROLUX_PROGRAM, "dummy", "11:59:58", {{"HOROLUX_MUSIC_LOG", log.string()}}));
+    ASSERT_NO_FATAL_FAILURE(startBeforeNoon("dummy", {{"HOROLUX_MUSIC_LOG", log.string()}}));
     std::this_thread::sleep_for(3s); // past the strikes of noon, each a line it cannot log
     horolux::e2e::pressKey(x, window, "Escape");
-    EXPECT_EQ(program->waitForExit(3s), 0) << "the clock's loop runs";
+    EXPECT_EQ(program->waitForExit(screenLimit), 0) << "the clock's loop runs";
     const auto output = horolux::e2e::fileLines(scratch / "program.log");
     ASSERT_EQ(output.size(), 1u);
     EXPECT_EQ(output[0].find("horolux: the music log " + log.string() + " cannot be written"), 0u)
@@ -175,7 +191,8 @@ class ClockOnHelpScreen : public ClockFault {
             << "the expected rows show text";
         ASSERT_FALSE(waitForTop(notFound, true, 1500ms)) << "not before F1";
         horolux::e2e::pressKey(x, window, "F1");
-        ASSERT_TRUE(waitForTop(notFound, true, 5s)) << "\"File not found\" on the help screen";
+        ASSERT_TRUE(waitForTop(notFound, true, screenLimit))
+            << "\"File not found\" on the help screen";
     }
 
     const Picture notFound = fileNotFoundScreen();
@@ -204,7 +221,7 @@ TEST_P(ClockSignal, ClosesTheWindowAndEndsByTheSignal) {
         ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM));
     }
     ::kill(program->pid(), c.signal);
-    const auto status = program->waitForExit(5s);
+    const auto status = program->waitForExit(screenLimit);
     std::string said;
     for (const auto& line : horolux::e2e::fileLines(scratch / "program.log")) said += line + "\n";
     EXPECT_EQ(status, 128 + c.signal) << "the clock said:\n" << said;
@@ -221,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, ClockSignal,
 TEST_F(ClockOnHelpScreen, MissingHelpFileSaysFileNotFoundAndAnyKeyReturns) {
     ASSERT_NO_FATAL_FAILURE(startOnHelpScreen());
     horolux::e2e::pressKey(x, window, "space");
-    EXPECT_TRUE(waitForTop(notFound, false, 5s)) << "the clock again";
+    EXPECT_TRUE(waitForTop(notFound, false, screenLimit)) << "the clock again";
     EXPECT_TRUE(program->running());
     horolux::e2e::pressKey(x, window, "Escape");
-    const auto status = program->waitForExit(3s);
+    const auto status = program->waitForExit(screenLimit);
     std::string said;
     for (const auto& line : horolux::e2e::fileLines(scratch / "program.log")) said += line + "\n";
     EXPECT_EQ(status, 0) << "the clock said:\n" << said;

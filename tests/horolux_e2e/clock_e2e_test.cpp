@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -35,19 +36,31 @@ Picture helpScreen() {
     return testing::pictureOf(rig.graphics.framebuffer(), rig.graphics.palette());
 }
 
+// Waits on the window are generous: they end as soon as the window shows what they wait for,
+// and a machine busy with other work may take many seconds to start and draw.
+constexpr auto windowLimit = 30s;
+constexpr auto screenLimit = 20s;
+
 class ClockOnDisplay : public ::testing::Test {
   protected:
     void TearDown() override { program_.reset(); }
 
-    // Starts the clock at "hh:mm:ss" on 22 December 2026 and waits for its window.
-    void start(const std::string& time) {
-        program_ =
-            std::make_unique<RunningProgram>(clockRun(HOROLUX_PROGRAM, x_, time, scratch_.path()));
-        const auto window = findWindow(x_, program_->pid(), 20s);
+    // Starts the clock at `from` ("hh:mm:ss" on 22 December 2026), waits for its window and
+    // sets the clock to `time`: the test goes on at `time` however long the start took. `from`
+    // lies before `time` with nothing due in between, so that a start slower than the gap
+    // still finds nothing struck when the clock is set. Without `from` the clock starts at
+    // `time` and runs on through the start.
+    void start(const std::string& time, const std::string& from = {}) {
+        const std::filesystem::path& scratch = scratch_.path();
+        program_ = std::make_unique<RunningProgram>(
+            from.empty() ? clockRun(HOROLUX_PROGRAM, x_, time, scratch)
+                         : settableClockRun(HOROLUX_PROGRAM, x_, from, scratch));
+        const auto window = findWindow(x_, program_->pid(), windowLimit);
         ASSERT_TRUE(window) << "no window; the program " << (program_->running() ? "runs" : "ended")
                             << " and wrote:\n"
                             << programOutput();
         window_ = *window;
+        if (!from.empty()) setClockTime(scratch, time);
     }
 
     std::string programOutput() const { return ::e2e::readFile(scratch_.path() / "program.log"); }
@@ -70,37 +83,50 @@ class ClockOnDisplay : public ::testing::Test {
         return unscaled(*window, width, 200);
     }
 
-    // Waits until the window shows `expected` (a 320 or 640 x 200 screen).
-    bool waitForScreen(const Picture& expected, std::chrono::milliseconds limit) {
+    // Waits until the window, as a width x 200 screen, passes `seen` (or `limit` passed).
+    bool waitForShown(int width, const std::function<bool(const Picture&)>& seen,
+                      std::chrono::milliseconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
         do {
-            const auto picture = shown(expected.width);
-            if (picture && testing::differingPixels(*picture, expected) == 0) return true;
+            const auto picture = shown(width);
+            if (picture && seen(*picture)) return true;
             std::this_thread::sleep_for(100ms);
         } while (std::chrono::steady_clock::now() < end);
         return false;
     }
 
+    // Waits until the window shows `expected` (a 320 or 640 x 200 screen).
+    bool waitForScreen(const Picture& expected, std::chrono::milliseconds limit) {
+        return waitForShown(
+            expected.width,
+            [&](const Picture& picture) {
+                return testing::differingPixels(picture, expected) == 0;
+            },
+            limit);
+    }
+
     // The second, from `first` on, whose clock screen the window shows within `limit`; -1 for
-    // none.
-    int shownSecond(platform::ClockTime first, int seconds, std::chrono::milliseconds limit = 5s) {
+    // none. `seconds` must cover `limit` and what went before since the clock was set.
+    int shownSecond(platform::ClockTime first, int seconds,
+                    std::chrono::milliseconds limit = screenLimit) {
         std::vector<Picture> screens;
         for (int s = 0; s < seconds; ++s) {
             platform::ClockTime t = first;
             t.second += s;
             screens.push_back(clockScreenAt(t));
         }
-        const auto end = std::chrono::steady_clock::now() + limit;
-        do {
-            if (const auto picture = shown(320)) {
+        int found = -1;
+        waitForShown(
+            320,
+            [&](const Picture& picture) {
                 for (int s = 0; s < seconds; ++s) {
                     const auto& screen = screens[static_cast<std::size_t>(s)];
-                    if (testing::differingPixels(*picture, screen) == 0) return first.second + s;
+                    if (testing::differingPixels(picture, screen) == 0) found = first.second + s;
                 }
-            }
-            std::this_thread::sleep_for(100ms);
-        } while (std::chrono::steady_clock::now() < end);
-        return -1;
+                return found >= 0;
+            },
+            limit);
+        return found;
     }
 
     XSession x_;
@@ -110,33 +136,34 @@ class ClockOnDisplay : public ::testing::Test {
 };
 
 TEST_F(ClockOnDisplay, ShowsFaceTimeDateAndWordsAndQueuesTheHourChime) {
-    start("11:59:39");
-    const auto tunes = waitForTunes(4, 8s);
+    start("11:59:39", "11:59:25");
+    const auto tunes = waitForTunes(4, screenLimit);
     const std::vector<std::string> hourChime = {
         "11:59:41 mb ml t90 o1 l4 fagc.p6", "11:59:41 mb ml t90 o1 l4 fgaf.p6",
         "11:59:41 mb ml t90 o1 l4 afgc.p6", "11:59:41 mb ml t90 o1 l4 cgaf1p1"};
     EXPECT_EQ(tunes, hourChime);
     // The whole screen, pixel for pixel: face, hands, "Eleven fifty nine AM", the time and
     // "22-12-26", the help line.
-    const int second = shownSecond(testing::at(11, 59, 41), 20);
+    const int second = shownSecond(testing::at(11, 59, 41), 18);
     EXPECT_GE(second, 41) << "the window shows none of the clock screens from 11:59:41 on";
 }
 
 TEST_F(ClockOnDisplay, StrikesTwelveAtNoon) {
-    start("11:59:58");
-    const auto tunes = waitForTunes(12, 8s);
+    start("11:59:58", "11:59:42");
+    const auto tunes = waitForTunes(12, screenLimit);
     EXPECT_EQ(tunes, std::vector<std::string>(12, "12:00:00 mb ms t60 o1 l1 a"));
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(musicLog().size(), 12u) << "nothing more";
 }
 
 TEST_F(ClockOnDisplay, HelpShowsAndAnyKeyReturnsToTheClock) {
-    start("10:20:01");
-    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 10), 1) << "the clock first";
+    start("10:20:01", "10:19:50");
+    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 25), 1) << "the clock first";
     pressKey(x_, window_, "F1");
-    EXPECT_TRUE(waitForScreen(helpScreen(), 5s)) << "the help file on the 80-column screen";
+    EXPECT_TRUE(waitForScreen(helpScreen(), screenLimit))
+        << "the help file on the 80-column screen";
     pressKey(x_, window_, "space");
-    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 30), 2) << "the clock again";
+    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 57), 2) << "the clock again";
     EXPECT_TRUE(program_->running());
 }
 
@@ -145,13 +172,35 @@ TEST_F(ClockOnDisplay, HelpShowsAndAnyKeyReturnsToTheClock) {
 class ShellKeyOnDisplay : public ClockOnDisplay,
                           public ::testing::WithParamInterface<const char*> {};
 
+// Of the 80-column screen (640 x 200), the first 16 characters of the second row: the start of
+// the shell's question ("Enter new time: ", "Enter new date (" and left of the cursor, which
+// blinks).
+Picture questionPart(const Picture& screen) {
+    return testing::cropped(screen, 0, 8, 16 * 8, 8);
+}
+
+// That part as the headless clock shows it after the key.
+Picture shellQuestionAfter(const char* keyName) {
+    ClockRig rig(testing::at(10, 20, 0));
+    rig.pressAt(0.5, testing::fKey(std::string(keyName) == "F6" ? 6 : 7));
+    rig.runUntil(2); // ends while the shell waits for the answer
+    return questionPart(testing::pictureOf(rig.graphics.framebuffer(), rig.graphics.palette()));
+}
+
 TEST_P(ShellKeyOnDisplay, EnterAloneReturnsToTheClock) {
-    start("10:20:01");
-    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 10), 1) << "the clock first";
+    const Picture question = shellQuestionAfter(GetParam());
+    start("10:20:01", "10:19:50");
+    ASSERT_GE(shownSecond(testing::at(10, 20, 1), 25), 1) << "the clock first";
     pressKey(x_, window_, GetParam());
-    EXPECT_EQ(shownSecond(testing::at(10, 20, 1), 8, 1s), -1) << "the shell's question instead";
+    EXPECT_TRUE(waitForShown(
+        640,
+        [&](const Picture& picture) {
+            return testing::differingPixels(questionPart(picture), question) == 0;
+        },
+        screenLimit))
+        << "the shell's question instead";
     pressKey(x_, window_, "Return");
-    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 30), 2) << "the clock again";
+    EXPECT_GE(shownSecond(testing::at(10, 20, 2), 57), 2) << "the clock again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyOnDisplay, ::testing::Values("F6", "F7"),
@@ -164,7 +213,7 @@ TEST_P(EndingKeyOnDisplay, EndsTheProgramAndClosesTheWindow) {
     start("10:20:01");
     ASSERT_TRUE(windowExists(x_, window_));
     pressKey(x_, window_, GetParam());
-    EXPECT_EQ(program_->waitForExit(3s), 0);
+    EXPECT_EQ(program_->waitForExit(screenLimit), 0);
     EXPECT_FALSE(windowExists(x_, window_));
 }
 

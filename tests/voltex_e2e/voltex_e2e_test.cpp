@@ -155,15 +155,20 @@ bool isTableRow(const PtySession& s, int row) {
     return s.textAt(row, 29, 1) == "C" && s.textAt(row, 59, 1) == "V";
 }
 
+// How long a step of a long table may take on a machine busy with other work: the waits end as
+// soon as the screen shows what they wait for.
+constexpr int busyMachineMs = 30'000;
+
 // A table of about 13 million rows, asked for and confirmed: it runs for many seconds.
 void startLongTable(PtySession& s) {
     typeLine(s, "4");
     typeLine(s, "0");
     typeLine(s, "1300");
     typeLine(s, ".0001");
-    ASSERT_TRUE(s.waitForText("The table has about 13000001 rows."));
+    ASSERT_TRUE(s.waitForText("The table has about 13000001 rows.", 0, busyMachineMs));
     s.send("y");
-    ASSERT_TRUE(s.waitFor([](const PtySession& t) { return isTableRow(t, t.rows()); }));
+    ASSERT_TRUE(
+        s.waitFor([](const PtySession& t) { return isTableRow(t, t.rows()); }, busyMachineMs));
 }
 
 TEST_F(Voltex, EscStopsATableAfterTheCurrentRowOnScreenAndPaper) {
@@ -171,7 +176,7 @@ TEST_F(Voltex, EscStopsATableAfterTheCurrentRowOnScreenAndPaper) {
     ASSERT_EQ(s.textAt(15, 46, 7), "enabled");
     startLongTable(s);
     s.send(key::esc());
-    ASSERT_TRUE(s.waitForText("***   Press Esc key to return to menu   ***", 0, 5000));
+    ASSERT_TRUE(s.waitForText("***   Press Esc key to return to menu   ***", 0, busyMachineMs));
     const int end = lastRowStartingWith(s, "              ***   Press Esc");
     EXPECT_EQ(trimmedRow(s, end - 1), pad(19) + "Table stopped by Esc.");
     EXPECT_TRUE(isTableRow(s, end - 2)); // the last row calculated stays above it
@@ -188,7 +193,7 @@ TEST_F(Voltex, EscStopsATableAfterTheCurrentRowOnScreenAndPaper) {
 TEST_F(Voltex, CtrlCDuringATableEndsTheProgramWithTheTerminalRestored) {
     startLongTable(s);
     s.send("\x03");
-    const ExitResult end = s.waitExit(5000);
+    const ExitResult end = s.waitExit(busyMachineMs);
     ASSERT_TRUE(end.ended) << s.screenText();
     EXPECT_EQ(end.signal, SIGINT);
     EXPECT_EQ(s.ttyModes(), s.initialTtyModes());
