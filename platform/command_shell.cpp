@@ -57,7 +57,9 @@ CommandOutcome typeFile(ConsoleServices& console, std::string_view name) {
     if (!lines) return {CommandResult::FileNotFound, {}};
     for (const std::string& line : *lines) {
         // Character by character, as a stream: a long line wraps where the row ends.
-        for (char ch : expandTabs(line)) console.printText(std::string_view(&ch, 1));
+        std::string shown;
+        appendTabsExpanded(shown, line);
+        for (char ch : shown) console.printText(std::string_view(&ch, 1));
         console.newLine();
     }
     return {};

@@ -80,6 +80,12 @@ std::string cp437ToUtf8(std::string_view text) {
 
 std::string utf8ToCp437(std::string_view text) {
     std::string out;
+    utf8ToCp437(text, out);
+    return out;
+}
+
+void utf8ToCp437(std::string_view text, std::string& out) {
+    out.clear();
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -92,7 +98,6 @@ std::string utf8ToCp437(std::string_view text) {
         out.push_back(static_cast<char>(unicodeToCp437(step.character).value_or('?')));
         pos += step.used;
     }
-    return out;
 }
 
 bool isValidUtf8(std::string_view text) {

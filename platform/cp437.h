@@ -18,6 +18,9 @@ char32_t cp437ToUnicode(unsigned char code);
 std::string cp437ToUtf8(std::string_view text);
 // Decodes UTF-8; bytes that are not valid UTF-8 and characters without a code become '?'.
 std::string utf8ToCp437(std::string_view text);
+// The same into `out`, which is emptied first and keeps its storage: for text converted a piece
+// at a time.
+void utf8ToCp437(std::string_view text, std::string& out);
 // Whether the whole text is well-formed UTF-8 (no overlong forms, surrogates or values past
 // U+10FFFF).
 bool isValidUtf8(std::string_view text);

@@ -167,13 +167,14 @@ PieceReading readTextAsCp437InPieces(const std::filesystem::path& file,
     if (!utf8) return PieceReading::Unreadable;
     if (!*utf8) return readInPieces(file, piece);
     bool first = true;
-    std::string tail;
+    std::string tail, converted; // both keep their storage from piece to piece
     const auto convert = [&](std::string_view complete) {
         if (first && complete.starts_with(utf8ByteOrderMark)) {
             complete.remove_prefix(utf8ByteOrderMark.size());
         }
         first = false;
-        return piece(utf8ToCp437(complete));
+        utf8ToCp437(complete, converted);
+        return piece(converted);
     };
     return readInPieces(
         file, [&](std::string_view bytes) { return passCompleteCharacters(tail, bytes, convert); });

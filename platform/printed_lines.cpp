@@ -12,8 +12,7 @@ constexpr std::size_t longestPiece = 4096;
 
 } // namespace
 
-std::string expandTabs(std::string_view text, std::size_t before) {
-    std::string out;
+void appendTabsExpanded(std::string& out, std::string_view text, std::size_t before) {
     for (char ch : text) {
         if (ch != '\t') {
             out.push_back(ch);
@@ -21,7 +20,6 @@ std::string expandTabs(std::string_view text, std::size_t before) {
         }
         out.append(tabWidth - (before + out.size()) % tabWidth, ' ');
     }
-    return out;
 }
 
 bool PrintedLines::add(std::string_view text) {
@@ -51,7 +49,7 @@ PrinterResult PrintedLines::finish() {
 void PrintedLines::append(std::string_view part) {
     if (part.empty()) return;
     open_ = true;
-    line_ += expandTabs(part, column_ + line_.size());
+    appendTabsExpanded(line_, part, column_);
     if (line_.size() < longestPiece) return;
     send(line_);
     column_ += line_.size();

@@ -9,9 +9,9 @@
 
 namespace platform {
 
-// Tabs become spaces up to the next multiple of eight, for text that follows `before`
-// characters of its line.
-std::string expandTabs(std::string_view text, std::size_t before = 0);
+// Appends the text to `out`, the end of its line so far (after `before` characters of it that
+// are no longer there), with its tabs made spaces up to the next multiple of eight.
+void appendTabsExpanded(std::string& out, std::string_view text, std::size_t before = 0);
 
 // Each line end of the text ("\n", "\r\n" or a lone "\r") is printed as "\n", with the line
 // before it in one piece and its tabs expanded; a line without an end is ended by finish().

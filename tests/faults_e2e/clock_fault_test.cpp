@@ -74,7 +74,9 @@ class ClockFault : public ::testing::Test {
 
     void waitForWindow() {
         const auto found = horolux::e2e::findWindow(x, program->pid(), windowLimit);
-        ASSERT_TRUE(found) << "no window";
+        ASSERT_TRUE(found) << "no window; the program " << (program->running() ? "runs" : "ended")
+                           << " and wrote:\n"
+                           << e2e::readFile(scratch / "program.log");
         window = *found;
     }
 
