@@ -53,7 +53,9 @@ EmfAndSlope exactEmfAndSlope(const ThermocoupleType& type, double t) {
     const SubRange& s = exactSubRange(type, t);
     EmfAndSlope r = polynomial(s.coefficients, argumentOf(s.argument, t));
     r.slope /= s.argument.scale;
-    if (s.extra.amplitude != 0) {
+    // Far out the term changes neither the EMF nor the slope, and its exponential is skipped.
+    if (s.extra.amplitude != 0 &&
+        !(termIsNegligible(s.extra, t, r.emf) && slopeTermIsNegligible(s.extra, t, r.slope))) {
         const ExponentialTerm& x = s.extra;
         const double a = exponent(x, t);
         const double term = x.amplitude * std::exp(a);

@@ -28,9 +28,14 @@ constexpr TypeTexts typeTexts[typeCount] = {
 
 ExponentialTerm withNegligibleReach(ExponentialTerm term) {
     constexpr double farExponent = -37.5;
+    constexpr double slopeFarExponent = -40;
     if (term.amplitude != 0 && term.factor < 0 && term.scale > 0) {
         term.reach = term.scale * std::sqrt(farExponent / term.factor);
         term.sumFloor = 4 * std::fabs(term.amplitude);
+        term.slopeReach = term.scale * std::sqrt(slopeFarExponent / term.factor);
+        const double farSlope = std::fabs(term.amplitude) * 2 * std::fabs(term.factor) *
+                                (term.slopeReach / term.scale) / term.scale;
+        term.slopeFloor = farSlope / 2;
     }
     return term;
 }

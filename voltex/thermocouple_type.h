@@ -43,6 +43,10 @@ struct ExponentialTerm {
     // least sumFloor volts in magnitude by a single bit.
     double reach = std::numeric_limits<double>::infinity();    // degrees Celsius
     double sumFloor = std::numeric_limits<double>::infinity(); // volts
+    // The same for the term's derivative, added to a slope of at least slopeFloor volts per
+    // degree in magnitude.
+    double slopeReach = std::numeric_limits<double>::infinity(); // degrees Celsius
+    double slopeFloor = std::numeric_limits<double>::infinity(); // volts per degree
 };
 
 // The term with its reach and sum floor worked out: reach where the exponent falls to -37.5
@@ -50,11 +54,22 @@ struct ExponentialTerm {
 // neighbours lie at least 2^(k-53) away, so adding less than 2^(k-54) leaves it unchanged; with
 // |s| at least four amplitudes, 2^(k-54) is above an amplitude times 2^-53, twice what the term
 // can be out there. A term that does not fall off with distance keeps an infinite reach.
+//
+// The derivative is d = amplitude * e^a * 2 * factor * u / scale with u = (t - centre) / scale.
+// Its magnitude goes as |u| e^(factor u^2), which falls for u^2 > 1 / (2 |factor|); its reach is
+// where the exponent falls to -40, far past that point, so out there |d| is at most
+// D = |amplitude| * 2 |factor| * (slopeReach / scale) / scale times e^-40 (below 2^-57). With the
+// slope floor D / 2, a slope s with 2^k <= |s| takes 2^(k-54) > |s| 2^-55 >= D 2^-56, twice that.
 ExponentialTerm withNegligibleReach(ExponentialTerm term);
 
 // Whether the term at t is too small to change the sum it is added to.
 inline bool termIsNegligible(const ExponentialTerm& term, double t, double sum) {
     return std::fabs(t - term.centre) >= term.reach && std::fabs(sum) >= term.sumFloor;
+}
+
+// Whether the term's derivative at t is too small to change the slope it is added to.
+inline bool slopeTermIsNegligible(const ExponentialTerm& term, double t, double slope) {
+    return std::fabs(t - term.centre) >= term.slopeReach && std::fabs(slope) >= term.slopeFloor;
 }
 
 struct SubRange {

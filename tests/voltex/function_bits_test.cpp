@@ -50,20 +50,32 @@ double plainIpts68(const ThermocoupleType& type, float t) {
     return e;
 }
 
-double plainExact(const ThermocoupleType& type, double t) {
+// The EMF and its slope by the textbook derivative of each part, with no part left out.
+EmfAndSlope plainExactWithSlope(const ThermocoupleType& type, double t) {
     const SubRange* range = &type.subRanges[subRangeCount - 1];
     for (int s = subRangeCount - 2; s >= 0; --s)
         if (type.subRanges[s].upperBound >= t) range = &type.subRanges[s];
-    double e = 0;
+    EmfAndSlope r;
     const double x = (t - range->argument.shift) / range->argument.scale;
-    for (int k = range->coefficients.used - 1; k >= 0; --k)
-        e = e * x + range->coefficients.volts[k];
-    if (range->extra.amplitude != 0) {
-        const double u = (t - range->extra.centre) / range->extra.scale;
-        e += range->extra.amplitude *
-             std::exp(std::clamp(range->extra.factor * (u * u), -88.0, 88.0));
+    for (int k = range->coefficients.used - 1; k >= 0; --k) {
+        r.slope = r.slope * x + r.emf;
+        r.emf = r.emf * x + range->coefficients.volts[k];
     }
-    return e;
+    r.slope /= range->argument.scale;
+    const ExponentialTerm& term = range->extra;
+    if (term.amplitude != 0) {
+        const double u = (t - term.centre) / term.scale;
+        const double a = std::clamp(term.factor * (u * u), -88.0, 88.0);
+        const double value = term.amplitude * std::exp(a);
+        r.emf += value;
+        if (std::fabs(a) < 88)
+            r.slope += value * 2 * term.factor * (t - term.centre) / (term.scale * term.scale);
+    }
+    return r;
+}
+
+double plainExact(const ThermocoupleType& type, double t) {
+    return plainExactWithSlope(type, t).emf;
 }
 
 void addNeighbours(std::vector<float>& values, float around, int each) {
@@ -92,6 +104,8 @@ std::vector<float> inputsFor(const ThermocoupleType& type) {
         if (range.extra.amplitude != 0) {
             marks.push_back(static_cast<float>(range.extra.centre + range.extra.reach));
             marks.push_back(static_cast<float>(range.extra.centre - range.extra.reach));
+            marks.push_back(static_cast<float>(range.extra.centre + range.extra.slopeReach));
+            marks.push_back(static_cast<float>(range.extra.centre - range.extra.slopeReach));
         }
     }
     for (float mark : marks) addNeighbours(values, mark, neighbours);
@@ -141,6 +155,42 @@ TEST(FunctionBits, Its90IsItsPlainEvaluationToTheBit) {
         ASSERT_TRUE(sameResult(exactEmf(k, t), plainExact(k, t))) << t;
 }
 
+TEST(FunctionBits, Its90WithSlopeIsItsPlainEvaluationToTheBit) {
+    const auto emf = [](const ThermocoupleType& type, double t) {
+        return exactEmfAndSlope(type, t).emf;
+    };
+    const auto slope = [](const ThermocoupleType& type, double t) {
+        return exactEmfAndSlope(type, t).slope;
+    };
+    const auto plainEmf = [](const ThermocoupleType& type, double t) {
+        return plainExactWithSlope(type, t).emf;
+    };
+    const auto plainSlope = [](const ThermocoupleType& type, double t) {
+        return plainExactWithSlope(type, t).slope;
+    };
+    expectSameBits(its90Types(), emf, plainEmf);
+    expectSameBits(its90Types(), slope, plainSlope);
+    // Between floats, and on every double next to where each part of the term is left out.
+    const ThermocoupleType& k = its90Types()[3];
+    for (double t = 600; t < 1400; t += 0.000731) {
+        ASSERT_TRUE(sameResult(emf(k, t), plainEmf(k, t))) << t;
+        ASSERT_TRUE(sameResult(slope(k, t), plainSlope(k, t))) << t;
+    }
+    const ExponentialTerm& term = k.subRanges[1].extra;
+    for (double cut : {term.centre + term.reach, term.centre + term.slopeReach}) {
+        double up = cut;
+        double down = cut;
+        for (int i = 0; i < 4096; ++i) {
+            for (double t : {up, down}) {
+                ASSERT_TRUE(sameResult(emf(k, t), plainEmf(k, t))) << t;
+                ASSERT_TRUE(sameResult(slope(k, t), plainSlope(k, t))) << t;
+            }
+            up = std::nextafter(up, 2000.0);
+            down = std::nextafter(down, 0.0);
+        }
+    }
+}
+
 // Only a term that falls off with distance is ever left out, and only far from its centre.
 TEST(FunctionBits, OnlyATermThatFallsOffHasAReach) {
     struct Case {
@@ -160,6 +210,11 @@ TEST(FunctionBits, OnlyATermThatFallsOffHasAReach) {
         EXPECT_LT(std::fabs(atReach), std::fabs(t.amplitude) * 0x1p-54);
         EXPECT_GT(std::fabs(atReach), std::fabs(t.amplitude) * 0x1p-56);
         EXPECT_EQ(t.sumFloor, 4 * std::fabs(t.amplitude));
+        const double slopeAtReach =
+            std::fabs(plainExponential(t, t.centre + t.slopeReach) * 2 * t.factor * t.slopeReach) /
+            (t.scale * t.scale);
+        EXPECT_LT(slopeAtReach, t.slopeFloor * 0x1p-55);
+        EXPECT_GT(t.slopeReach, t.reach);
     }
     // Type K is left out from about 690 degrees under both standards.
     EXPECT_NEAR(ipts68Types()[3].subRanges[1].extra.centre +
