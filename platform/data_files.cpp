@@ -144,16 +144,12 @@ std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path
 
 std::optional<std::string> readTextAsCp437(const std::filesystem::path& file,
                                            std::size_t maxBytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
     std::string bytes;
-    char buffer[4096];
-    while (bytes.size() < maxBytes && in) {
-        in.read(buffer,
-                static_cast<std::streamsize>(std::min(sizeof buffer, maxBytes - bytes.size())));
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
+    const auto reading = readInPieces(file, [&](std::string_view piece) {
+        bytes.append(piece.substr(0, maxBytes - bytes.size()));
+        return bytes.size() < maxBytes;
+    });
+    if (reading == PieceReading::Unreadable) return std::nullopt;
     if (bytes.size() == maxBytes) dropCutSequence(bytes);
     if (!isValidUtf8(bytes)) return bytes;
     std::string_view text = bytes;
