@@ -4,6 +4,7 @@
 #include "shell/command_number.h"
 #include "shell/value_lines.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -13,6 +14,8 @@ namespace shell {
 namespace {
 
 constexpr int tableDecimals = 6; // of a table value named on standard error
+// Values of a stream read and waiting to be converted together, at most.
+constexpr std::size_t pendingLimit = 256;
 constexpr const char* stalledText = "the step no longer changes the value: table ended";
 
 BatchColumns columnsFor(const BatchRequest& request, const BatchConverter& converter) {
@@ -21,6 +24,15 @@ BatchColumns columnsFor(const BatchRequest& request, const BatchConverter& conve
         for (BatchColumn& column : columns) column.decimals = request.digits;
     return columns;
 }
+
+} // namespace
+
+void BatchConverter::convertAll(std::span<const double> xs,
+                                std::span<BatchConversion> conversions) const {
+    for (std::size_t i = 0; i < xs.size(); ++i) conversions[i] = convert(xs[i]);
+}
+
+namespace {
 
 class Batch {
   public:
@@ -56,14 +68,53 @@ class Batch {
                      static_cast<int>(why.size()), why.data());
     }
 
-    void convertValue(double x, const char* where, long number, std::string_view text) {
-        const BatchConversion conversion = converter_.convert(x);
+    void writeConversion(const BatchConversion& conversion, const char* where, long number,
+                         std::string_view text) {
         if (conversion.status != BatchStatus::Invalid) {
             rows_.row(conversion);
             return;
         }
         rows_.textRow(text); // as given: "1e300" rather than the infinity it became
         report(where, number, text, converter_.refusalText());
+    }
+
+    void convertValue(double x, const char* where, long number, std::string_view text) {
+        writeConversion(converter_.convert(x), where, number, text);
+    }
+
+    // A line's number, kept with the line until it is converted. Its text stays where it was
+    // read until the lines are read on (drainPending runs before that).
+    void addPending(double x, long number, std::string_view text) {
+        pendingValues_[pendingCount_] = x;
+        pendingLines_[pendingCount_] = {number, text};
+        if (++pendingCount_ == pendingLimit) drainPending();
+    }
+
+    // The stream's values read so far, converted together and written in their order.
+    void drainPending() {
+        const std::span<const double> xs(pendingValues_.data(), pendingCount_);
+        converter_.convertAll(xs, {conversions_.data(), pendingCount_});
+        for (std::size_t i = 0; i < pendingCount_; ++i)
+            writeConversion(conversions_[i], "line", pendingLines_[i].number,
+                            pendingLines_[i].text);
+        pendingCount_ = 0;
+    }
+
+    // A row for a stream's line that is not converted, after the lines before it.
+    void refuseLine(std::string_view rowText, long number, std::string_view text,
+                    std::string_view why) {
+        drainPending();
+        rows_.textRow(rowText);
+        report("line", number, text, why);
+    }
+
+    void convertLine(std::string_view text, long number) {
+        const CommandNumber parsed = parseCommandNumber(text, converter_.exaSuffix());
+        if (parsed.fault != NumberFault::None) {
+            refuseLine(text, number, text, numberFaultText(parsed.fault));
+            return;
+        }
+        addPending(parsed.value, number, text);
     }
 
     void convertText(std::string_view text, const char* where, long number) {
@@ -77,26 +128,28 @@ class Batch {
     }
 
     void readStream() {
-        ValueLines lines(STDIN_FILENO, [this] { (void)rows_.flush(); });
+        ValueLines lines(STDIN_FILENO, [this] {
+            drainPending();
+            (void)rows_.flush();
+        });
         ValueLine line;
         while (lines.next(line)) {
             if (line.tooLong) {
-                rows_.textRow("");
-                report("line", line.number, line.text.substr(0, 20), "the line is too long");
+                refuseLine("", line.number, line.text.substr(0, 20), "the line is too long");
                 continue;
             }
             if (request_.column == 0) {
-                convertText(line.text, "line", line.number);
+                convertLine(line.text, line.number);
                 continue;
             }
             const std::string_view field = pickField(line.text, request_.column);
             if (field.empty()) {
-                rows_.textRow("");
-                report("line", line.number, line.text, "the line has no such column");
+                refuseLine("", line.number, line.text, "the line has no such column");
                 continue;
             }
-            convertText(field, "line", line.number);
+            convertLine(field, line.number);
         }
+        drainPending();
         if (lines.readFailed())
             report("line", line.number + 1, "", "standard input could not be read");
     }
@@ -123,6 +176,15 @@ class Batch {
     const BatchConverter& converter_;
     RowWriter rows_;
     bool anyInvalid_ = false;
+
+    struct PendingLine {
+        long number = 0;
+        std::string_view text;
+    };
+    std::array<double, pendingLimit> pendingValues_{};
+    std::array<PendingLine, pendingLimit> pendingLines_{};
+    std::array<BatchConversion, pendingLimit> conversions_{};
+    std::size_t pendingCount_ = 0;
 };
 
 } // namespace

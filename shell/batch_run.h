@@ -6,6 +6,7 @@
 #include "shell/batch_rows.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ class BatchConverter {
     // x as given, its SI prefix applied: a temperature in the chosen scale, or the sensor
     // quantity in volts or ohms.
     virtual BatchConversion convert(double x) const = 0;
+    // convert for each of xs into the same place of conversions (as long as xs). A converter
+    // that is quicker with many values at once does them together; by default one by one.
+    virtual void convertAll(std::span<const double> xs,
+                            std::span<BatchConversion> conversions) const;
     virtual bool exaSuffix() const = 0; // E is a prefix (10^15) in this program's numbers
     // Why a value gives no result: "outside the range of type K, -270 to 1372 C".
     virtual std::string refusalText() const = 0;

@@ -33,12 +33,13 @@ ValueLines::ValueLines(int fd, std::function<void()> beforeRead)
 
 bool ValueLines::fill() {
     if (ended_) return false;
+    // Before the lines already returned are moved: the caller may still be holding them.
+    if (beforeRead_) beforeRead_();
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    if (beforeRead_) beforeRead_();
     for (;;) {
         const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (n > 0) {

@@ -10,7 +10,7 @@
 namespace shell {
 
 struct ValueLine {
-    std::string_view text; // without its line end; valid until the next call
+    std::string_view text; // without its line end; valid until beforeRead next runs
     long number = 0;       // counted from 1 over every line, skipped ones included
     bool tooLong = false;  // longer than the buffer: text is its beginning only
 };
@@ -19,6 +19,7 @@ class ValueLines {
   public:
     // beforeRead runs before every read of the descriptor, which may wait for input: the
     // caller sends what it has written so far, so that a slow stream is answered as it comes.
+    // Until it runs, the texts of the lines returned so far stay where they are.
     ValueLines(int fd, std::function<void()> beforeRead);
 
     // The next line that is not skipped; false at the end of the input (or on a read error,

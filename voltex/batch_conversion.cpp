@@ -2,15 +2,19 @@
 
 #include "voltex/exact_emf.h"
 
+#include <algorithm>
+#include <array>
+
 namespace voltex {
 
 namespace {
 
 constexpr double millivolts = 1e3;
 constexpr double microvolts = 1e6;
-constexpr int emfDecimals = 4;         // 0.1 microvolt
-constexpr int temperatureDecimals = 3; // 0.001 degree
-constexpr int sensitivityDecimals = 3; // 0.001 microvolt per degree
+constexpr int emfDecimals = 4;          // 0.1 microvolt
+constexpr int temperatureDecimals = 3;  // 0.001 degree
+constexpr int sensitivityDecimals = 3;  // 0.001 microvolt per degree
+constexpr std::size_t answerGroup = 64; // EMFs whose temperatures are found together
 
 shell::BatchStatus statusOf(bool outOfRange) {
     return outOfRange ? shell::BatchStatus::OutOfRange : shell::BatchStatus::Ok;
@@ -47,7 +51,11 @@ shell::BatchConversion VoltexBatch::fromTemperature(double x) const {
 }
 
 shell::BatchConversion VoltexBatch::toTemperature(double x) const {
-    const TemperatureAnswer answer = inverse_.temperature(x);
+    return temperatureRow(x, inverse_.temperature(x));
+}
+
+shell::BatchConversion VoltexBatch::temperatureRow(double x,
+                                                   const TemperatureAnswer& answer) const {
     if (answer.refused) return {shell::BatchStatus::Invalid, x * millivolts};
     return {statusOf(answer.outOfRange), x * millivolts, scale_.conversion.fromCelsius(answer.t),
             microvoltsPerDegree(answer.t)};
@@ -56,6 +64,21 @@ shell::BatchConversion VoltexBatch::toTemperature(double x) const {
 shell::BatchConversion VoltexBatch::convert(double x) const {
     return direction_ == shell::CalculationDirection::FromTemperature ? fromTemperature(x)
                                                                       : toTemperature(x);
+}
+
+void VoltexBatch::convertAll(std::span<const double> xs,
+                             std::span<shell::BatchConversion> conversions) const {
+    if (direction_ == shell::CalculationDirection::FromTemperature) {
+        BatchConverter::convertAll(xs, conversions);
+        return;
+    }
+    for (std::size_t start = 0; start < xs.size(); start += answerGroup) {
+        const std::size_t count = std::min(answerGroup, xs.size() - start);
+        std::array<TemperatureAnswer, answerGroup> answers{};
+        inverse_.temperatures(xs.subspan(start, count), {answers.data(), count});
+        for (std::size_t i = 0; i < count; ++i)
+            conversions[start + i] = temperatureRow(xs[start + i], answers[i]);
+    }
 }
 
 std::string VoltexBatch::refusalText() const {

@@ -16,12 +16,15 @@ class VoltexBatch final : public shell::BatchConverter {
                 const shell::ScaleUnit& unit, shell::CalculationDirection direction);
     shell::BatchColumns columns() const override;
     shell::BatchConversion convert(double x) const override;
+    void convertAll(std::span<const double> xs,
+                    std::span<shell::BatchConversion> conversions) const override;
     bool exaSuffix() const override { return false; }
     std::string refusalText() const override;
 
   private:
     shell::BatchConversion fromTemperature(double x) const;
     shell::BatchConversion toTemperature(double x) const;
+    shell::BatchConversion temperatureRow(double x, const TemperatureAnswer& answer) const;
     double microvoltsPerDegree(float celsius) const;
 
     Voltex voltex_;

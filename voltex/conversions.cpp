@@ -4,6 +4,8 @@
 #include "voltex/exact_inverse.h"
 #include "voltex/inverse.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -28,6 +30,14 @@ double junctionOffset(const Voltex& voltex) {
     const ThermocoupleType& type = voltex.current();
     if (voltex.standard == Standard::Its90) return exactEmf(type, voltex.referenceJunction);
     return emfFromTemperature(type, voltex.referenceJunction);
+}
+
+// IPTS-68 EMFs iterated on together, at most.
+constexpr std::size_t inverseGroup = 64;
+
+TemperatureAnswer answerOf(const InverseResult& result) {
+    if (!result.converged) return {true};
+    return {false, result.t, result.outOfRange};
 }
 
 } // namespace
@@ -56,14 +66,35 @@ JunctionInverse::JunctionInverse(const Voltex& voltex)
     : forward_(voltex), its90_(voltex.standard == Standard::Its90), row_(voltex.currentType),
       shown_(forward_.limits()), limits_(emfLimits(forward_.type())) {}
 
+bool JunctionInverse::beyondMargin(double emf) const {
+    return shell::checkRange<float>(emf, shown_.low, shown_.high, emfMarginDivisor) ==
+           shell::RangeCheck::Invalid;
+}
+
 TemperatureAnswer JunctionInverse::ipts68(double emf) const {
-    if (shell::checkRange<float>(emf, shown_.low, shown_.high, emfMarginDivisor) ==
-        shell::RangeCheck::Invalid)
-        return {true};
-    const InverseResult result =
-        temperatureFromEmf(forward_.type(), limits_, emf + forward_.offset());
-    if (!result.converged) return {true};
-    return {false, result.t, result.outOfRange};
+    if (beyondMargin(emf)) return {true};
+    return answerOf(temperatureFromEmf(forward_.type(), limits_, emf + forward_.offset()));
+}
+
+void JunctionInverse::ipts68s(std::span<const double> emfs,
+                              std::span<TemperatureAnswer> answers) const {
+    for (std::size_t start = 0; start < emfs.size(); start += inverseGroup) {
+        const std::size_t count = std::min(inverseGroup, emfs.size() - start);
+        std::array<double, inverseGroup> accepted{};
+        std::array<std::size_t, inverseGroup> places{};
+        std::size_t n = 0;
+        for (std::size_t i = start; i < start + count; ++i) {
+            if (beyondMargin(emfs[i])) {
+                answers[i] = {true};
+                continue;
+            }
+            accepted[n] = emfs[i] + forward_.offset();
+            places[n++] = i;
+        }
+        std::array<InverseResult, inverseGroup> results{};
+        temperaturesFromEmfs(forward_.type(), limits_, {accepted.data(), n}, {results.data(), n});
+        for (std::size_t j = 0; j < n; ++j) answers[places[j]] = answerOf(results[j]);
+    }
 }
 
 TemperatureAnswer JunctionInverse::its90(double emf) const {
@@ -76,6 +107,15 @@ TemperatureAnswer JunctionInverse::its90(double emf) const {
 
 TemperatureAnswer JunctionInverse::temperature(double emf) const {
     return its90_ ? its90(emf) : ipts68(emf);
+}
+
+void JunctionInverse::temperatures(std::span<const double> emfs,
+                                   std::span<TemperatureAnswer> answers) const {
+    if (!its90_) {
+        ipts68s(emfs, answers);
+        return;
+    }
+    for (std::size_t i = 0; i < emfs.size(); ++i) answers[i] = its90(emfs[i]);
 }
 
 float typedCelsius(const shell::TemperatureScale& scale, double x) {

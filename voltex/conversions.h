@@ -7,6 +7,8 @@
 #include "shell/temperature_scale.h"
 #include "voltex/voltex.h"
 
+#include <span>
+
 namespace voltex {
 
 // Volts for a measuring junction at `celsius`.
@@ -63,9 +65,14 @@ class JunctionInverse {
   public:
     explicit JunctionInverse(const Voltex& voltex);
     TemperatureAnswer temperature(double emf) const; // temperatureFromJunctionEmf
+    // temperature for each of emfs into the same place of answers (as long as emfs), with
+    // IPTS-68's iterations side by side.
+    void temperatures(std::span<const double> emfs, std::span<TemperatureAnswer> answers) const;
 
   private:
+    bool beyondMargin(double emf) const; // IPTS-68: refused before it is iterated on
     TemperatureAnswer ipts68(double emf) const;
+    void ipts68s(std::span<const double> emfs, std::span<TemperatureAnswer> answers) const;
     TemperatureAnswer its90(double emf) const;
 
     JunctionForward forward_;

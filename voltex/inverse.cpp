@@ -2,7 +2,30 @@
 
 #include "shell/fixed_slope_inverse.h"
 
+#include <cstddef>
+
 namespace voltex {
+
+namespace {
+
+// Iterations run side by side: enough to keep the processor busy while each waits for its own
+// previous step, few enough that their work fits in what it looks ahead at.
+constexpr std::size_t sideBySide = 4;
+
+// The iteration's answer for x, with its sub-range check.
+InverseResult resultOf(const ThermocoupleType& type, double x,
+                       const shell::FixedSlopeSolution& solution) {
+    InverseResult result;
+    if (x != 0) {
+        result.t = solution.t;
+        result.steps = solution.steps;
+        result.converged = solution.converged;
+    }
+    result.outOfRange = selectSubRange(type, result.t).outOfRange;
+    return result;
+}
+
+} // namespace
 
 float inverseSlope(const ThermocoupleType& type, EmfLimits limits) {
     const float span = limits.high - limits.low;
@@ -11,17 +34,26 @@ float inverseSlope(const ThermocoupleType& type, EmfLimits limits) {
 
 InverseResult temperatureFromEmf(const ThermocoupleType& type, EmfLimits limits, double x) {
     InverseResult result;
-    if (x != 0) {
-        const double slope = inverseSlope(type, limits);
-        const shell::FixedSlopeSolution solution = shell::solveFixedSlope(
-            x, 0, [&type](float t) { return emfFromTemperature(type, t); },
-            [slope](double error) { return slope * error; });
-        result.t = solution.t;
-        result.steps = solution.steps;
-        result.converged = solution.converged;
-    }
-    result.outOfRange = selectSubRange(type, result.t).outOfRange;
+    temperaturesFromEmfs(type, limits, {&x, 1}, {&result, 1});
     return result;
+}
+
+void temperaturesFromEmfs(const ThermocoupleType& type, EmfLimits limits,
+                          std::span<const double> xs, std::span<InverseResult> results) {
+    const double slope = inverseSlope(type, limits);
+    const auto forward = [&type](float t) __attribute__((always_inline)) {
+        return emfFromTemperature(type, t);
+    };
+    const auto correction = [slope](double error) { return slope * error; };
+    std::size_t i = 0;
+    shell::FixedSlopeSolution solutions[sideBySide];
+    for (; i + sideBySide <= xs.size(); i += sideBySide) {
+        shell::solveFixedSlopeSideBySide<sideBySide>(&xs[i], 0, forward, correction, solutions);
+        for (std::size_t lane = 0; lane < sideBySide; ++lane)
+            results[i + lane] = resultOf(type, xs[i + lane], solutions[lane]);
+    }
+    for (; i < xs.size(); ++i)
+        results[i] = resultOf(type, xs[i], shell::solveFixedSlope(xs[i], 0, forward, correction));
 }
 
 } // namespace voltex

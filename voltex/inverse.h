@@ -3,6 +3,8 @@
 // is the type's mean slope over its whole range.
 #include "voltex/reference_function.h"
 
+#include <span>
+
 namespace voltex {
 
 // The accepted EMF reaches a tenth of the EMF span beyond either limit, the accepted
@@ -25,5 +27,10 @@ struct InverseResult {
 // Iterates t = t - slope * (E - x) from t = 0 until E is within one part per million of x; an
 // EMF of 0 is 0 degrees at once.
 InverseResult temperatureFromEmf(const ThermocoupleType& type, EmfLimits limits, double x);
+
+// temperatureFromEmf for each of xs into the same place of results (as long as xs), several
+// iterations side by side: the same results, in less time for a long run of values.
+void temperaturesFromEmfs(const ThermocoupleType& type, EmfLimits limits,
+                          std::span<const double> xs, std::span<InverseResult> results);
 
 } // namespace voltex

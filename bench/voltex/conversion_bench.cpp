@@ -59,6 +59,20 @@ void temperatureFromEmf(benchmark::State& state) {
 }
 BENCHMARK(temperatureFromEmf)->Unit(benchmark::kMillisecond);
 
+// The same values as one run, their iterations side by side, as a stream converts them.
+void temperaturesFromEmfs(benchmark::State& state) {
+    const voltex::EmfLimits limits = voltex::emfLimits(typeK());
+    std::vector<double> emf;
+    for (float x : temperatures()) emf.push_back(voltex::emfFromTemperature(typeK(), x));
+    std::vector<voltex::InverseResult> results(emf.size());
+    for (auto _ : state) {
+        voltex::temperaturesFromEmfs(typeK(), limits, emf, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.SetItemsProcessed(state.iterations() * valueCount);
+}
+BENCHMARK(temperaturesFromEmfs)->Unit(benchmark::kMillisecond);
+
 const voltex::ThermocoupleType& its90TypeK() {
     static const voltex::ThermocoupleType& k = voltex::its90Types()[3];
     return k;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -81,15 +82,63 @@ TEST(Command, ValuesPipedInWithNoArgumentsAreConvertedAndAColumnIsPicked) {
     EXPECT_NE(column.err.find("line 3: 'z': not a number"), std::string::npos) << column.err;
 }
 
-// A logger's slow stream is answered line by line, not when it ends.
+// A logger's slow stream is answered line by line, not when it ends, in either direction.
 TEST(Command, ASlowStreamIsAnsweredAsItComes) {
-    platform::graphics::ChildProcess run(
-        {"/bin/sh", "-c", "(echo 250; sleep 4; echo 300) | \"$0\" -t K --no-header -",
-         programPath("voltex")});
-    std::string line;
-    ASSERT_TRUE(run.readLine(line, 3000)); // before the second value comes
-    EXPECT_EQ(line.substr(0, 30), "         250.000       10.1515");
-    run.terminate();
+    struct Slow {
+        const char* first;
+        const char* direction;
+        const char* row; // the start of the first value's row
+    };
+    for (const Slow& slow :
+         {Slow{"250", "--from-temperature", "         250.000       10.1515"},
+          Slow{"10.1515m", "--to-temperature", "     10.1515           250.000"}}) {
+        platform::graphics::ChildProcess run(
+            {"/bin/sh", "-c", "(echo \"$1\"; sleep 4; echo 300) | \"$0\" -t K --no-header \"$2\" -",
+             programPath("voltex"), slow.first, slow.direction});
+        std::string line;
+        ASSERT_TRUE(run.readLine(line, 3000)) << slow.direction; // before the second value
+        EXPECT_EQ(line.substr(0, 30), slow.row);
+        run.terminate();
+    }
+}
+
+// A long stream gives the rows its values give one by one on the command line, byte for byte,
+// in their order among the lines that are no numbers: EMFs across type K's range and beyond it
+// (some refused), and temperatures.
+TEST(Command, AStreamGivesTheRowsOfItsValuesGivenOneByOne) {
+    struct Run {
+        const char* direction;
+        double first;
+        double step;
+        const char* suffix;
+    };
+    for (const Run& r :
+         {Run{"--to-temperature", -7.3, 0.0631, "m"}, Run{"--from-temperature", -300, 1.77, ""}}) {
+        std::vector<std::string> args = {"-t", "K", r.direction, "--format", "csv", "--no-header"};
+        std::string stream;
+        std::vector<std::size_t> badRows; // where a line that is no number is, among the rows
+        for (int i = 0; i < 1000; ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.4f%s", r.first + r.step * i, r.suffix);
+            args.emplace_back(text);
+            stream += std::string(text) + "\n";
+            if (i % 97 == 13) {
+                badRows.push_back(static_cast<std::size_t>(i) + badRows.size() + 1);
+                stream += "abc\n";
+            }
+        }
+        const CapturedRun oneByOne = runCommand("voltex", args);
+        args.resize(6);
+        args.emplace_back("-");
+        const CapturedRun streamed = runCommand("voltex", args, stream);
+        std::vector<std::string> expected = linesOf(oneByOne.out);
+        ASSERT_EQ(expected.size(), 1000u) << r.direction << oneByOne.err;
+        for (std::size_t row : badRows)
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(row), "abc,,,invalid");
+        EXPECT_EQ(linesOf(streamed.out), expected) << r.direction;
+        EXPECT_EQ(linesOf(streamed.err).size(), linesOf(oneByOne.err).size() + badRows.size());
+        EXPECT_EQ(streamed.exit.exitCode, 1) << r.direction;
+    }
 }
 
 // The table's rows and the inverse of each: the CSV reads back into the same numbers.

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace shell {
@@ -72,6 +75,26 @@ TEST(FixedSlope, StopsAtTheStepLimit) {
         [](double e) { return -e * 1e-3; });
     EXPECT_FALSE(s.converged);
     EXPECT_EQ(s.steps, fixedSlopeStepLimit);
+}
+
+// Four targets a time, side by side, each with the solution it has alone: ones that converge in
+// different numbers of steps, and each way of giving up, in one group and across groups.
+TEST(FixedSlope, SideBySideGivesEachTargetItsOwnSolution) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double targets[] = {1.0,          150.0, -80.0, 2e-3, 0.0,  inf,
+                              std::nan(""), 3e4,   -1e3,  1e30, 40.0, 2.5e-9};
+    const auto correction = [](double e) { return e / 2; };
+    FixedSlopeSolution together[std::size(targets)];
+    for (std::size_t i = 0; i < std::size(targets); i += 4)
+        solveFixedSlopeSideBySide<4>(&targets[i], 0, gentleCurve, correction, &together[i]);
+    for (std::size_t i = 0; i < std::size(targets); ++i) {
+        const FixedSlopeSolution alone = solveFixedSlope(targets[i], 0, gentleCurve, correction);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(together[i].t),
+                  std::bit_cast<std::uint32_t>(alone.t))
+            << targets[i];
+        EXPECT_EQ(together[i].steps, alone.steps) << targets[i];
+        EXPECT_EQ(together[i].converged, alone.converged) << targets[i];
+    }
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace voltex {
 namespace {
 
@@ -26,6 +31,31 @@ TEST(InverseSlope, TypeKSlopeAndMargin) {
     const EmfLimits limits = emfLimits(type('K'));
     EXPECT_NEAR(inverseSlope(type('K'), limits) * 1e-3, 27, 0.5); // degrees per millivolt
     EXPECT_NEAR(emfMargin(limits), 6.1e-3, 0.1e-3);
+}
+
+// A run of EMFs converted together gives each the result it has alone, to the bit: spread over
+// every type's range and its margins, with 0, values far outside and values that are no number,
+// in a run whose length is no multiple of the iterations side by side.
+TEST(TemperaturesFromEmfs, EachResultIsTheOneItHasAlone) {
+    for (const ThermocoupleType& t : types) {
+        const EmfLimits limits = emfLimits(t);
+        const double span = static_cast<double>(limits.high) - limits.low;
+        std::vector<double> emfs;
+        for (int i = 0; i <= 1000; ++i) emfs.push_back(limits.low - 0.2 * span + 1.4e-3 * span * i);
+        for (double odd : {0.0, -0.0, 1e300, -1e300, std::nan(""), HUGE_VAL, 1e-12})
+            emfs.insert(emfs.begin() + static_cast<std::ptrdiff_t>(emfs.size() / 2), odd);
+        std::vector<InverseResult> together(emfs.size());
+        temperaturesFromEmfs(t, limits, emfs, together);
+        for (std::size_t i = 0; i < emfs.size(); ++i) {
+            const InverseResult alone = temperatureFromEmf(t, limits, emfs[i]);
+            const InverseResult& r = together[i];
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(r.t), std::bit_cast<std::uint32_t>(alone.t))
+                << t.letter << ' ' << emfs[i];
+            ASSERT_EQ(r.steps, alone.steps) << t.letter << ' ' << emfs[i];
+            ASSERT_EQ(r.converged, alone.converged) << t.letter << ' ' << emfs[i];
+            ASSERT_EQ(r.outOfRange, alone.outOfRange) << t.letter << ' ' << emfs[i];
+        }
+    }
 }
 
 TEST(TemperatureFromEmf, ZeroIsZeroDegreesAtOnce) {
