@@ -1,6 +1,7 @@
 #pragma once
 // The inverse both calculators use: a fixed-slope iteration on the forward function, started
 // at 0 degrees and stopped when the forward value is within one part per million of the target.
+#include "shell/double_pair.h"
 #include "shell/float_range.h"
 
 #include <cmath>
@@ -22,48 +23,15 @@ struct FixedSlopeSolution {
 
 namespace detail {
 
-// One target's iteration between steps.
-struct FixedSlopeState {
-    double target = 0;
-    float t = 0;
-    double value = 0; // the forward value at t
-    int steps = 0;
-    bool failed = false; // an iterate or a forward value out of range: the solution is 0
-    bool running = false;
+// Whether the iteration takes another step: the value is not yet within the tolerance of the
+// target and the step limit is not reached.
+[[gnu::always_inline]] inline bool notCloseYet(double value, double target, int steps) {
+    return std::fabs(value / target - 1) > fixedSlopeTolerance && steps < fixedSlopeStepLimit;
+}
 
-    FixedSlopeState() = default;
-    FixedSlopeState(double goal, double atZero)
-        : target(goal), value(atZero), running(goal != 0 && std::isfinite(goal)) {}
-
-    FixedSlopeSolution solution() const {
-        if (failed) return {0, steps, false};
-        if (!std::isfinite(target) || target == 0) return {};
-        return {t, steps, steps < fixedSlopeStepLimit};
-    }
-
-    // The next iterate, or running = false once the value is close enough, the step limit is
-    // reached or the iteration fails.
-    template <typename Forward, typename Correction>
-    [[gnu::always_inline]] void step(Forward& forward, Correction& correction) {
-        if (!(std::fabs(value / target - 1) > fixedSlopeTolerance && steps < fixedSlopeStepLimit)) {
-            running = false;
-            return;
-        }
-        const double next = static_cast<double>(t) - correction(value - target);
-        ++steps;
-        if (!fitsFloat(next)) {
-            running = false;
-            failed = true;
-            return;
-        }
-        t = static_cast<float>(next);
-        value = forward(t);
-        if (!std::isfinite(value)) {
-            running = false;
-            failed = true;
-        }
-    }
-};
+inline bool canDivideBy(double target) {
+    return target != 0 && std::isfinite(target);
+}
 
 } // namespace detail
 
@@ -73,29 +41,82 @@ struct FixedSlopeState {
 template <typename Forward, typename Correction>
 FixedSlopeSolution solveFixedSlope(double target, double atZero, Forward forward,
                                    Correction correction) {
-    detail::FixedSlopeState state(target, atZero);
-    while (state.running) state.step(forward, correction);
-    return state.solution();
+    if (!detail::canDivideBy(target)) return {};
+    float t = 0;
+    double value = atZero;
+    int n = 0;
+    while (detail::notCloseYet(value, target, n)) {
+        const double next = static_cast<double>(t) - correction(value - target);
+        ++n;
+        if (!fitsFloat(next)) return {0, n, false};
+        t = static_cast<float>(next);
+        value = forward(t);
+        if (!std::isfinite(value)) return {0, n, false};
+    }
+    return {t, n, n < fixedSlopeStepLimit};
 }
 
-// The same iteration for `Lanes` targets at once, step by step side by side: each target's
-// steps depend on one another, different targets' do not, so the processor works on several
-// at a time. Every solution is the one solveFixedSlope gives for its target.
-template <std::size_t Lanes, typename Forward, typename Correction>
-void solveFixedSlopeSideBySide(const double* targets, double atZero, Forward forward,
-                               Correction correction, FixedSlopeSolution* solutions) {
-    detail::FixedSlopeState states[Lanes];
-    for (std::size_t lane = 0; lane < Lanes; ++lane)
-        states[lane] = detail::FixedSlopeState(targets[lane], atZero);
-    for (bool any = true; any;) {
-        any = false;
-        for (detail::FixedSlopeState& state : states) {
-            if (!state.running) continue;
-            state.step(forward, correction);
-            any = any || state.running;
+// The same iteration for 2 * Pairs targets at once, in step, two of them in each pair of
+// doubles: each target's steps depend on one another, different targets' do not, so the
+// processor works on all of them at a time. forward(t) gives the forward values at a pair of
+// iterates (each a float held in a double), and correction takes a pair of errors. A target
+// whose iteration has ended keeps its iterate and value while the others go on, so that each
+// round does the same work without a branch for each target. Every solution is the one
+// solveFixedSlope gives for its target.
+template <std::size_t Pairs, typename ForwardPair, typename Correction>
+void solveFixedSlopeInPairs(const double* targets, double atZero, ForwardPair forward,
+                            Correction correction, FixedSlopeSolution* solutions) {
+    DoublePair goal[Pairs];
+    DoublePair t[Pairs];
+    DoublePair value[Pairs];
+    DoublePair steps[Pairs]; // whole numbers, held as doubles to be compared as the values are
+    DoublePair running[Pairs];
+    DoublePair failed[Pairs];
+    for (std::size_t p = 0; p < Pairs; ++p) {
+        goal[p] = DoublePair{targets[2 * p], targets[2 * p + 1]};
+        t[p] = DoublePair{};
+        value[p] = pairOf(atZero);
+        steps[p] = DoublePair{};
+        running[p] = both(notEqual(goal[p], DoublePair{}), finite(goal[p]));
+        failed[p] = DoublePair{};
+    }
+    for (;;) {
+        DoublePair anyRunning = {};
+#pragma GCC unroll 8
+        for (std::size_t p = 0; p < Pairs; ++p) {
+            const DoublePair notClose =
+                greater(absolute(value[p] / goal[p] - 1.0), pairOf(fixedSlopeTolerance));
+            const DoublePair belowLimit = greater(pairOf(fixedSlopeStepLimit), steps[p]);
+            const DoublePair step = both(running[p], both(notClose, belowLimit));
+            const DoublePair next = t[p] - correction(value[p] - goal[p]);
+            const DoublePair fits = fitsFloat(next);
+            steps[p] += both(step, pairOf(1));
+            failed[p] = either(failed[p], unless(fits, step));
+            running[p] = both(step, fits);
+            t[p] = select(running[p], roundedToFloat(both(fits, next)), t[p]);
+            anyRunning = either(anyRunning, running[p]);
+        }
+        if (!anySet(anyRunning)) break;
+#pragma GCC unroll 8
+        for (std::size_t p = 0; p < Pairs; ++p) {
+            const DoublePair values = forward(t[p]);
+            const DoublePair settled = both(running[p], finite(values));
+            value[p] = select(running[p], values, value[p]);
+            failed[p] = either(failed[p], unless(settled, running[p]));
+            running[p] = settled;
         }
     }
-    for (std::size_t lane = 0; lane < Lanes; ++lane) solutions[lane] = states[lane].solution();
+    for (std::size_t lane = 0; lane < 2 * Pairs; ++lane) {
+        const std::size_t p = lane / 2;
+        const int e = static_cast<int>(lane % 2);
+        const int n = static_cast<int>(steps[p][e]);
+        if (!detail::canDivideBy(targets[lane]))
+            solutions[lane] = {};
+        else if (isSet(failed[p], e))
+            solutions[lane] = {0, n, false};
+        else
+            solutions[lane] = {static_cast<float>(t[p][e]), n, n < fixedSlopeStepLimit};
+    }
 }
 
 } // namespace shell

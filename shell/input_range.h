@@ -15,13 +15,26 @@ template <typename Arithmetic> float rangeMargin(float low, float high, int marg
     return toFloat(span / static_cast<Arithmetic>(marginDivisor));
 }
 
+// The lowest and highest value accepted: the limits with the margin beyond them.
+template <typename Arithmetic> struct AcceptedBounds {
+    Arithmetic lowest;
+    Arithmetic highest;
+
+    AcceptedBounds(float low, float high, int marginDivisor) {
+        const Arithmetic margin = rangeMargin<Arithmetic>(low, high, marginDivisor);
+        lowest = static_cast<Arithmetic>(low) - margin;
+        highest = static_cast<Arithmetic>(high) + margin;
+    }
+
+    // A value that is not a number is not accepted.
+    bool accepts(double value) const { return value >= lowest && value <= highest; }
+};
+
 // Limits count as inside. A value that is not a number is invalid.
 template <typename Arithmetic>
 RangeCheck checkRange(double value, float low, float high, int marginDivisor) {
-    const Arithmetic margin = rangeMargin<Arithmetic>(low, high, marginDivisor);
-    const Arithmetic lowest = static_cast<Arithmetic>(low) - margin;
-    const Arithmetic highest = static_cast<Arithmetic>(high) + margin;
-    if (!(value >= lowest && value <= highest)) return RangeCheck::Invalid;
+    if (!AcceptedBounds<Arithmetic>(low, high, marginDivisor).accepts(value))
+        return RangeCheck::Invalid;
     if (value < low || value > high) return RangeCheck::OutOfRange;
     return RangeCheck::Inside;
 }

@@ -37,8 +37,30 @@ shell::BatchColumns VoltexBatch::columns() const {
     return {emf, temperature, sensitivity};
 }
 
-double VoltexBatch::microvoltsPerDegree(float celsius) const {
-    return exactEmfAndSlope(forward_.type(), celsius).slope * microvolts * unit_.celsiusPerDegree;
+double VoltexBatch::microvoltsPerDegree(double voltsPerCelsius) const {
+    return voltsPerCelsius * microvolts * unit_.celsiusPerDegree;
+}
+
+double VoltexBatch::slopeAt(float celsius) const {
+    return exactEmfAndSlope(forward_.type(), celsius).slope;
+}
+
+void VoltexBatch::slopesAt(std::span<const TemperatureAnswer> answers,
+                           std::span<double> slopes) const {
+    std::size_t i = 0;
+    for (; i + 1 < answers.size(); i += 2) {
+        if (answers[i].refused || answers[i + 1].refused) {
+            slopes[i] = answers[i].refused ? 0 : slopeAt(answers[i].t);
+            slopes[i + 1] = answers[i + 1].refused ? 0 : slopeAt(answers[i + 1].t);
+            continue;
+        }
+        EmfAndSlope first;
+        EmfAndSlope second;
+        exactEmfsAndSlopes(forward_.type(), answers[i].t, answers[i + 1].t, first, second);
+        slopes[i] = first.slope;
+        slopes[i + 1] = second.slope;
+    }
+    if (i < answers.size()) slopes[i] = answers[i].refused ? 0 : slopeAt(answers[i].t);
 }
 
 shell::BatchConversion VoltexBatch::fromTemperature(double x) const {
@@ -47,18 +69,19 @@ shell::BatchConversion VoltexBatch::fromTemperature(double x) const {
     const double typed = shell::toFloat(x);
     if (answer.check == shell::RangeCheck::Invalid) return {shell::BatchStatus::Invalid, typed};
     return {statusOf(answer.check == shell::RangeCheck::OutOfRange), typed, answer.emf * millivolts,
-            microvoltsPerDegree(celsius)};
+            microvoltsPerDegree(slopeAt(celsius))};
 }
 
 shell::BatchConversion VoltexBatch::toTemperature(double x) const {
-    return temperatureRow(x, inverse_.temperature(x));
+    const TemperatureAnswer answer = inverse_.temperature(x);
+    return temperatureRow(x, answer, answer.refused ? 0 : slopeAt(answer.t));
 }
 
-shell::BatchConversion VoltexBatch::temperatureRow(double x,
-                                                   const TemperatureAnswer& answer) const {
+shell::BatchConversion VoltexBatch::temperatureRow(double x, const TemperatureAnswer& answer,
+                                                   double voltsPerCelsius) const {
     if (answer.refused) return {shell::BatchStatus::Invalid, x * millivolts};
     return {statusOf(answer.outOfRange), x * millivolts, scale_.conversion.fromCelsius(answer.t),
-            microvoltsPerDegree(answer.t)};
+            microvoltsPerDegree(voltsPerCelsius)};
 }
 
 shell::BatchConversion VoltexBatch::convert(double x) const {
@@ -76,8 +99,10 @@ void VoltexBatch::convertAll(std::span<const double> xs,
         const std::size_t count = std::min(answerGroup, xs.size() - start);
         std::array<TemperatureAnswer, answerGroup> answers{};
         inverse_.temperatures(xs.subspan(start, count), {answers.data(), count});
+        std::array<double, answerGroup> slopes{};
+        slopesAt({answers.data(), count}, {slopes.data(), count});
         for (std::size_t i = 0; i < count; ++i)
-            conversions[start + i] = temperatureRow(xs[start + i], answers[i]);
+            conversions[start + i] = temperatureRow(xs[start + i], answers[i], slopes[i]);
     }
 }
 

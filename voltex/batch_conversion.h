@@ -24,8 +24,12 @@ class VoltexBatch final : public shell::BatchConverter {
   private:
     shell::BatchConversion fromTemperature(double x) const;
     shell::BatchConversion toTemperature(double x) const;
-    shell::BatchConversion temperatureRow(double x, const TemperatureAnswer& answer) const;
-    double microvoltsPerDegree(float celsius) const;
+    shell::BatchConversion temperatureRow(double x, const TemperatureAnswer& answer,
+                                          double voltsPerCelsius) const;
+    double microvoltsPerDegree(double voltsPerCelsius) const;
+    double slopeAt(float celsius) const; // of the reference function, volts per degree Celsius
+    // slopeAt each answer's temperature (0 where refused), two at a time.
+    void slopesAt(std::span<const TemperatureAnswer> answers, std::span<double> slopes) const;
 
     Voltex voltex_;
     JunctionForward forward_; // both worked out once for every value of a stream

@@ -35,9 +35,12 @@ double junctionOffset(const Voltex& voltex) {
 // IPTS-68 EMFs iterated on together, at most.
 constexpr std::size_t inverseGroup = 64;
 
-TemperatureAnswer answerOf(const InverseResult& result) {
-    if (!result.converged) return {true};
-    return {false, result.t, result.outOfRange};
+// Field by field, not as a whole: a stream writes one for every value, and an answer built
+// whole on the stack first is read back before its parts have settled.
+void setAnswer(TemperatureAnswer& answer, const InverseResult& result) {
+    answer.refused = !result.converged;
+    answer.t = result.converged ? result.t : 0;
+    answer.outOfRange = result.converged && result.outOfRange;
 }
 
 } // namespace
@@ -64,16 +67,18 @@ EmfLimits JunctionForward::limits() const {
 
 JunctionInverse::JunctionInverse(const Voltex& voltex)
     : forward_(voltex), its90_(voltex.standard == Standard::Its90), row_(voltex.currentType),
-      shown_(forward_.limits()), limits_(emfLimits(forward_.type())) {}
+      shown_(forward_.limits()), accepted_(shown_.low, shown_.high, emfMarginDivisor),
+      limits_(emfLimits(forward_.type())) {}
 
 bool JunctionInverse::beyondMargin(double emf) const {
-    return shell::checkRange<float>(emf, shown_.low, shown_.high, emfMarginDivisor) ==
-           shell::RangeCheck::Invalid;
+    return !accepted_.accepts(emf);
 }
 
 TemperatureAnswer JunctionInverse::ipts68(double emf) const {
     if (beyondMargin(emf)) return {true};
-    return answerOf(temperatureFromEmf(forward_.type(), limits_, emf + forward_.offset()));
+    TemperatureAnswer answer;
+    setAnswer(answer, temperatureFromEmf(forward_.type(), limits_, emf + forward_.offset()));
+    return answer;
 }
 
 void JunctionInverse::ipts68s(std::span<const double> emfs,
@@ -93,7 +98,7 @@ void JunctionInverse::ipts68s(std::span<const double> emfs,
         }
         std::array<InverseResult, inverseGroup> results{};
         temperaturesFromEmfs(forward_.type(), limits_, {accepted.data(), n}, {results.data(), n});
-        for (std::size_t j = 0; j < n; ++j) answers[places[j]] = answerOf(results[j]);
+        for (std::size_t j = 0; j < n; ++j) setAnswer(answers[places[j]], results[j]);
     }
 }
 

@@ -77,8 +77,9 @@ class JunctionInverse {
 
     JunctionForward forward_;
     bool its90_;
-    int row_;          // of the type in its table
-    EmfLimits shown_;  // against the reference junction: what an EMF is checked against
+    int row_;         // of the type in its table
+    EmfLimits shown_; // against the reference junction: what an EMF is checked against
+    shell::AcceptedBounds<float> accepted_; // shown_ with its margin
     EmfLimits limits_; // of the reference function itself: what sets the iteration's slope
 };
 

@@ -1,5 +1,7 @@
 #include "voltex/exact_emf.h"
 
+#include "shell/double_pair.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,9 +51,10 @@ double exactEmf(const ThermocoupleType& type, double t) {
     return e;
 }
 
-EmfAndSlope exactEmfAndSlope(const ThermocoupleType& type, double t) {
-    const SubRange& s = exactSubRange(type, t);
-    EmfAndSlope r = polynomial(s.coefficients, argumentOf(s.argument, t));
+namespace {
+
+// The polynomial's EMF and slope at t, with the sub-range's exponential term added to both.
+EmfAndSlope withExponentialTerm(const SubRange& s, double t, EmfAndSlope r) {
     r.slope /= s.argument.scale;
     // Far out the term changes neither the EMF nor the slope, and its exponential is skipped.
     if (s.extra.amplitude != 0 &&
@@ -64,6 +67,40 @@ EmfAndSlope exactEmfAndSlope(const ThermocoupleType& type, double t) {
             r.slope += term * 2 * x.factor * (t - x.centre) / (x.scale * x.scale);
     }
     return r;
+}
+
+// polynomial() for two arguments at once.
+void polynomialPair(const CoefficientSet& set, shell::DoublePair x, shell::DoublePair& emf,
+                    shell::DoublePair& slope) {
+    emf = shell::DoublePair{};
+    slope = shell::DoublePair{};
+    for (int k = set.used - 1; k >= 0; --k) {
+        slope = slope * x + emf;
+        emf = emf * x + set.volts[k];
+    }
+}
+
+} // namespace
+
+EmfAndSlope exactEmfAndSlope(const ThermocoupleType& type, double t) {
+    const SubRange& s = exactSubRange(type, t);
+    return withExponentialTerm(s, t, polynomial(s.coefficients, argumentOf(s.argument, t)));
+}
+
+void exactEmfsAndSlopes(const ThermocoupleType& type, double t0, double t1, EmfAndSlope& r0,
+                        EmfAndSlope& r1) {
+    const SubRange& s = exactSubRange(type, t0);
+    if (&s != &exactSubRange(type, t1)) {
+        r0 = exactEmfAndSlope(type, t0);
+        r1 = exactEmfAndSlope(type, t1);
+        return;
+    }
+    const shell::DoublePair t = {t0, t1};
+    shell::DoublePair emf;
+    shell::DoublePair slope;
+    polynomialPair(s.coefficients, (t - s.argument.shift) / s.argument.scale, emf, slope);
+    r0 = withExponentialTerm(s, t0, {emf[0], slope[0]});
+    r1 = withExponentialTerm(s, t1, {emf[1], slope[1]});
 }
 
 } // namespace voltex

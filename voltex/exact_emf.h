@@ -17,5 +17,9 @@ const SubRange& exactSubRange(const ThermocoupleType& type, double t);
 
 double exactEmf(const ThermocoupleType& type, double t);
 EmfAndSlope exactEmfAndSlope(const ThermocoupleType& type, double t);
+// exactEmfAndSlope at t0 and t1, to the bit: where both lie in one sub-range its polynomial is
+// summed for the two at once.
+void exactEmfsAndSlopes(const ThermocoupleType& type, double t0, double t1, EmfAndSlope& r0,
+                        EmfAndSlope& r1);
 
 } // namespace voltex

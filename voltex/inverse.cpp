@@ -44,11 +44,13 @@ void temperaturesFromEmfs(const ThermocoupleType& type, EmfLimits limits,
     const auto forward = [&type](float t) __attribute__((always_inline)) {
         return emfFromTemperature(type, t);
     };
-    const auto correction = [slope](double error) { return slope * error; };
+    const auto correction = [slope](auto error) { return slope * error; };
+    const auto forwardPair = [&type](shell::DoublePair t) { return emfsFromTemperatures(type, t); };
     std::size_t i = 0;
     shell::FixedSlopeSolution solutions[sideBySide];
     for (; i + sideBySide <= xs.size(); i += sideBySide) {
-        shell::solveFixedSlopeSideBySide<sideBySide>(&xs[i], 0, forward, correction, solutions);
+        shell::solveFixedSlopeInPairs<sideBySide / 2>(&xs[i], 0, forwardPair, correction,
+                                                      solutions);
         for (std::size_t lane = 0; lane < sideBySide; ++lane)
             results[i + lane] = resultOf(type, xs[i + lane], solutions[lane]);
     }

@@ -2,10 +2,12 @@
 // The reference function of a thermocouple: EMF in volts for a Celsius temperature, reference
 // junction at 0 degrees. The function is inline: the conversions, the tables and the inverse's
 // iteration call it for every value.
+#include "shell/double_pair.h"
 #include "voltex/thermocouple_type.h"
 
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace voltex {
@@ -59,57 +61,109 @@ template <std::size_t N>
     return risingSum(volts, x, std::make_index_sequence<N>{});
 }
 
-[[gnu::always_inline]] inline double polynomial(const CoefficientSet& set, float argument) {
+// sum(std::integral_constant<std::size_t, N>) for the number of terms N the set uses.
+template <typename Sum>
+[[gnu::always_inline]] inline auto byTermCount(const CoefficientSet& set, Sum sum) {
     static_assert(coefficientCount == 15, "one case for each length");
-    const double* v = set.volts.data();
-    const double x = argument;
     switch (set.used) {
     case 1:
-        return risingSum<1>(v, x);
+        return sum(std::integral_constant<std::size_t, 1>{});
     case 2:
-        return risingSum<2>(v, x);
+        return sum(std::integral_constant<std::size_t, 2>{});
     case 3:
-        return risingSum<3>(v, x);
+        return sum(std::integral_constant<std::size_t, 3>{});
     case 4:
-        return risingSum<4>(v, x);
+        return sum(std::integral_constant<std::size_t, 4>{});
     case 5:
-        return risingSum<5>(v, x);
+        return sum(std::integral_constant<std::size_t, 5>{});
     case 6:
-        return risingSum<6>(v, x);
+        return sum(std::integral_constant<std::size_t, 6>{});
     case 7:
-        return risingSum<7>(v, x);
+        return sum(std::integral_constant<std::size_t, 7>{});
     case 8:
-        return risingSum<8>(v, x);
+        return sum(std::integral_constant<std::size_t, 8>{});
     case 9:
-        return risingSum<9>(v, x);
+        return sum(std::integral_constant<std::size_t, 9>{});
     case 10:
-        return risingSum<10>(v, x);
+        return sum(std::integral_constant<std::size_t, 10>{});
     case 11:
-        return risingSum<11>(v, x);
+        return sum(std::integral_constant<std::size_t, 11>{});
     case 12:
-        return risingSum<12>(v, x);
+        return sum(std::integral_constant<std::size_t, 12>{});
     case 13:
-        return risingSum<13>(v, x);
+        return sum(std::integral_constant<std::size_t, 13>{});
     case 14:
-        return risingSum<14>(v, x);
+        return sum(std::integral_constant<std::size_t, 14>{});
     case 15:
-        return risingSum<15>(v, x);
+        return sum(std::integral_constant<std::size_t, 15>{});
     default:
-        return 0;
+        return decltype(sum(std::integral_constant<std::size_t, 1>{})){};
     }
+}
+
+[[gnu::always_inline]] inline double polynomial(const CoefficientSet& set, float argument) {
+    const double x = argument;
+    return byTermCount(
+        set, [&](auto terms) { return risingSum<decltype(terms)::value>(set.volts.data(), x); });
+}
+
+using shell::DoublePair;
+
+// The rising sum of polynomial() for two arguments at once.
+template <std::size_t... K>
+[[gnu::always_inline]] inline DoublePair risingSumPair(const double* volts, DoublePair x,
+                                                       std::index_sequence<K...> /*terms*/) {
+    DoublePair e = {0, 0};
+    DoublePair power = {1, 1};
+    ((e = e + volts[K] * power, power *= x), ...);
+    return e;
+}
+
+[[gnu::always_inline]] inline DoublePair polynomialPair(const CoefficientSet& set, DoublePair x) {
+    return byTermCount(set, [&](auto terms) {
+        return risingSumPair(set.volts.data(), x,
+                             std::make_index_sequence<decltype(terms)::value>{});
+    });
 }
 
 } // namespace detail
 
 // The polynomial of t's sub-range, plus the sub-range's exponential term if it has one. Where
 // that term cannot change the sum it is not computed, so the result is the same to the bit.
-[[gnu::always_inline]] inline double emfFromTemperature(const ThermocoupleType& type, float t) {
-    const SubRange& subRange = type.subRanges[detail::subRangeIndex(type, t)];
-    double e =
-        detail::polynomial(subRange.coefficients, detail::polynomialArgument(subRange.argument, t));
+namespace detail {
+
+// The polynomial's sum e at t with the sub-range's exponential term added.
+[[gnu::always_inline]] inline double withExponentialTerm(const SubRange& subRange, float t,
+                                                         double e) {
     const ExponentialTerm& extra = subRange.extra;
     if (extra.amplitude != 0 && !termIsNegligible(extra, t, e)) e = e + exponentialTerm(extra, t);
     return e;
+}
+
+} // namespace detail
+
+[[gnu::always_inline]] inline double emfFromTemperature(const ThermocoupleType& type, float t) {
+    const SubRange& subRange = type.subRanges[detail::subRangeIndex(type, t)];
+    const double e =
+        detail::polynomial(subRange.coefficients, detail::polynomialArgument(subRange.argument, t));
+    return detail::withExponentialTerm(subRange, t, e);
+}
+
+// emfFromTemperature at a pair of temperatures (each a float held in a double), to the bit:
+// where both lie in one sub-range whose argument is t itself, its polynomial is summed for the
+// two at once.
+[[gnu::always_inline]] inline shell::DoublePair emfsFromTemperatures(const ThermocoupleType& type,
+                                                                     shell::DoublePair t) {
+    const auto t0 = static_cast<float>(t[0]);
+    const auto t1 = static_cast<float>(t[1]);
+    const int index = detail::subRangeIndex(type, t0);
+    const SubRange& subRange = type.subRanges[index];
+    const PolynomialArgument& argument = subRange.argument;
+    if (index != detail::subRangeIndex(type, t1) || argument.shift != 0 || argument.scale != 1)
+        return shell::DoublePair{emfFromTemperature(type, t0), emfFromTemperature(type, t1)};
+    const shell::DoublePair e = detail::polynomialPair(subRange.coefficients, t);
+    return shell::DoublePair{detail::withExponentialTerm(subRange, t0, e[0]),
+                             detail::withExponentialTerm(subRange, t1, e[1])};
 }
 
 } // namespace voltex

@@ -77,24 +77,43 @@ TEST(FixedSlope, StopsAtTheStepLimit) {
     EXPECT_EQ(s.steps, fixedSlopeStepLimit);
 }
 
-// Four targets a time, side by side, each with the solution it has alone: ones that converge in
-// different numbers of steps, and each way of giving up, in one group and across groups.
-TEST(FixedSlope, SideBySideGivesEachTargetItsOwnSolution) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const double targets[] = {1.0,          150.0, -80.0, 2e-3, 0.0,  inf,
-                              std::nan(""), 3e4,   -1e3,  1e30, 40.0, 2.5e-9};
-    const auto correction = [](double e) { return e / 2; };
-    FixedSlopeSolution together[std::size(targets)];
-    for (std::size_t i = 0; i < std::size(targets); i += 4)
-        solveFixedSlopeSideBySide<4>(&targets[i], 0, gentleCurve, correction, &together[i]);
-    for (std::size_t i = 0; i < std::size(targets); ++i) {
-        const FixedSlopeSolution alone = solveFixedSlope(targets[i], 0, gentleCurve, correction);
+// Solves the targets two to a pair, two pairs at a time, and expects each target's solution to
+// be the one it has alone, to the bit.
+template <std::size_t N, typename Forward, typename ForwardPair, typename Correction>
+void expectInPairsAsAlone(const double (&targets)[N], Forward forward, ForwardPair forwardPair,
+                          Correction correction) {
+    static_assert(N % 4 == 0, "whole groups of two pairs");
+    FixedSlopeSolution together[N];
+    for (std::size_t i = 0; i < N; i += 4)
+        solveFixedSlopeInPairs<2>(&targets[i], 0, forwardPair, correction, &together[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        const FixedSlopeSolution alone = solveFixedSlope(targets[i], 0, forward, correction);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(together[i].t),
                   std::bit_cast<std::uint32_t>(alone.t))
             << targets[i];
         EXPECT_EQ(together[i].steps, alone.steps) << targets[i];
         EXPECT_EQ(together[i].converged, alone.converged) << targets[i];
     }
+}
+
+// Targets that converge in different numbers of steps side by side with each way of giving up:
+// nothing to divide by, an iterate beyond the float range, a forward value that overflows, and
+// the step limit.
+TEST(FixedSlope, InPairsEachTargetGetsItsOwnSolution) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double targets[] = {1.0,          150.0, -80.0, 2e-3, 0.0,  inf,
+                              std::nan(""), 3e4,   -1e3,  1e30, 40.0, 2.5e-9};
+    expectInPairsAsAlone(
+        targets, gentleCurve, [](DoublePair x) { return 2.0 * x + 0.001 * x * x; },
+        [](auto e) { return e / 2.0; });
+    // A slope of the wrong sign: some targets walk to the step limit, one is met at once.
+    const double walking[] = {1.0, 0.5, 1e-3, -0.25};
+    expectInPairsAsAlone(
+        walking, [](float t) { return std::tanh(static_cast<double>(t)); },
+        [](DoublePair x) {
+            return DoublePair{std::tanh(x[0]), std::tanh(x[1])};
+        },
+        [](auto e) { return -e * 1e-3; });
 }
 
 } // namespace

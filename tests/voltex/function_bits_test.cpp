@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace voltex {
@@ -187,6 +188,49 @@ TEST(FunctionBits, Its90WithSlopeIsItsPlainEvaluationToTheBit) {
             }
             up = std::nextafter(up, 2000.0);
             down = std::nextafter(down, 0.0);
+        }
+    }
+}
+
+// Each input beside its neighbour in the list and beside one far away in it: pairs in one
+// sub-range and pairs across sub-ranges, the limits and values that are no number.
+template <typename Pair> void forEachPair(const std::vector<float>& inputs, Pair pair) {
+    const std::size_t far = inputs.size() / 3 + 1;
+    for (std::size_t i = 0; i + 1 < inputs.size(); ++i) {
+        pair(inputs[i], inputs[i + 1]);
+        pair(inputs[i], inputs[(i + far) % inputs.size()]);
+    }
+}
+
+TEST(FunctionBits, Ipts68InPairsIsItsPlainEvaluationToTheBit) {
+    for (const ThermocoupleType& type : ipts68Types()) {
+        int differing = 0;
+        forEachPair(inputsFor(type), [&](float t0, float t1) {
+            const shell::DoublePair e = emfsFromTemperatures(type, shell::DoublePair{t0, t1});
+            for (const auto& [got, t] : {std::pair{e[0], t0}, std::pair{e[1], t1}})
+                if (!sameResult(got, plainIpts68(type, t)) && ++differing <= 3)
+                    ADD_FAILURE() << type.letter << " at " << t0 << ", " << t1;
+        });
+        EXPECT_EQ(differing, 0) << type.letter;
+    }
+}
+
+TEST(FunctionBits, WithSlopeInPairsIsItsPlainEvaluationToTheBit) {
+    for (const ThermocoupleTypes* table : {&ipts68Types(), &its90Types()}) {
+        for (const ThermocoupleType& type : *table) {
+            int differing = 0;
+            forEachPair(inputsFor(type), [&](float t0, float t1) {
+                EmfAndSlope r0;
+                EmfAndSlope r1;
+                exactEmfsAndSlopes(type, t0, t1, r0, r1);
+                for (const auto& [got, t] : {std::pair{r0, t0}, std::pair{r1, t1}}) {
+                    const EmfAndSlope want = plainExactWithSlope(type, t);
+                    if ((!sameResult(got.emf, want.emf) || !sameResult(got.slope, want.slope)) &&
+                        ++differing <= 3)
+                        ADD_FAILURE() << type.letter << " at " << t0 << ", " << t1;
+                }
+            });
+            EXPECT_EQ(differing, 0) << type.letter;
         }
     }
 }
