@@ -2,6 +2,7 @@
 
 #include "platform/program_arguments.h"
 #include "shell/command_number.h"
+#include "shell/value_groups.h"
 #include "shell/value_lines.h"
 
 #include <array>
@@ -14,8 +15,6 @@ namespace shell {
 namespace {
 
 constexpr int tableDecimals = 6; // of a table value named on standard error
-// Values of a stream read and waiting to be converted together, at most.
-constexpr std::size_t pendingLimit = 256;
 constexpr const char* stalledText = "the step no longer changes the value: table ended";
 
 BatchColumns columnsFor(const BatchRequest& request, const BatchConverter& converter) {
@@ -82,39 +81,21 @@ class Batch {
         writeConversion(converter_.convert(x), where, number, text);
     }
 
-    // A line's number, kept with the line until it is converted. Its text stays where it was
-    // read until the lines are read on (drainPending runs before that).
-    void addPending(double x, long number, std::string_view text) {
-        pendingValues_[pendingCount_] = x;
-        pendingLines_[pendingCount_] = {number, text};
-        if (++pendingCount_ == pendingLimit) drainPending();
-    }
-
-    // The stream's values read so far, converted together and written in their order.
-    void drainPending() {
-        const std::span<const double> xs(pendingValues_.data(), pendingCount_);
-        converter_.convertAll(xs, {conversions_.data(), pendingCount_});
-        for (std::size_t i = 0; i < pendingCount_; ++i)
-            writeConversion(conversions_[i], "line", pendingLines_[i].number,
-                            pendingLines_[i].text);
-        pendingCount_ = 0;
-    }
-
     // A row for a stream's line that is not converted, after the lines before it.
-    void refuseLine(std::string_view rowText, long number, std::string_view text,
-                    std::string_view why) {
-        drainPending();
+    void refuseLine(ValueGroups& waiting, std::string_view rowText, long number,
+                    std::string_view text, std::string_view why) {
+        waiting.drain();
         rows_.textRow(rowText);
         report("line", number, text, why);
     }
 
-    void convertLine(std::string_view text, long number) {
+    void convertLine(ValueGroups& waiting, std::string_view text, long number) {
         const CommandNumber parsed = parseCommandNumber(text, converter_.exaSuffix());
         if (parsed.fault != NumberFault::None) {
-            refuseLine(text, number, text, numberFaultText(parsed.fault));
+            refuseLine(waiting, text, number, text, numberFaultText(parsed.fault));
             return;
         }
-        addPending(parsed.value, number, text);
+        waiting.add(parsed.value, number, text);
     }
 
     void convertText(std::string_view text, const char* where, long number) {
@@ -128,28 +109,35 @@ class Batch {
     }
 
     void readStream() {
-        ValueLines lines(STDIN_FILENO, [this] {
-            drainPending();
+        // The values read wait in groups, converted while the next are read, until the input
+        // has nothing more for now.
+        ValueGroups waiting(converter_,
+                            [this](const BatchConversion& conversion, const GroupedLine& line) {
+                                writeConversion(conversion, "line", line.number, line.text);
+                            });
+        ValueLines lines(STDIN_FILENO, [this, &waiting] {
+            waiting.drain();
             (void)rows_.flush();
         });
         ValueLine line;
         while (lines.next(line)) {
             if (line.tooLong) {
-                refuseLine("", line.number, line.text.substr(0, 20), "the line is too long");
+                refuseLine(waiting, "", line.number, line.text.substr(0, 20),
+                           "the line is too long");
                 continue;
             }
             if (request_.column == 0) {
-                convertLine(line.text, line.number);
+                convertLine(waiting, line.text, line.number);
                 continue;
             }
             const std::string_view field = pickField(line.text, request_.column);
             if (field.empty()) {
-                refuseLine("", line.number, line.text, "the line has no such column");
+                refuseLine(waiting, "", line.number, line.text, "the line has no such column");
                 continue;
             }
-            convertLine(field, line.number);
+            convertLine(waiting, field, line.number);
         }
-        drainPending();
+        waiting.drain();
         if (lines.readFailed())
             report("line", line.number + 1, "", "standard input could not be read");
     }
@@ -176,15 +164,6 @@ class Batch {
     const BatchConverter& converter_;
     RowWriter rows_;
     bool anyInvalid_ = false;
-
-    struct PendingLine {
-        long number = 0;
-        std::string_view text;
-    };
-    std::array<double, pendingLimit> pendingValues_{};
-    std::array<PendingLine, pendingLimit> pendingLines_{};
-    std::array<BatchConversion, pendingLimit> conversions_{};
-    std::size_t pendingCount_ = 0;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace shell {
@@ -28,13 +29,17 @@ bool skipped(std::string_view line) {
 
 } // namespace
 
+bool ValueLines::readMayWait() const {
+    pollfd input{fd_, POLLIN, 0};
+    return ::poll(&input, 1, 0) != 1;
+}
+
 ValueLines::ValueLines(int fd, std::function<void()> beforeRead)
     : fd_(fd), beforeRead_(std::move(beforeRead)), buffer_(bufferSize) {}
 
 bool ValueLines::fill() {
     if (ended_) return false;
-    // Before the lines already returned are moved: the caller may still be holding them.
-    if (beforeRead_) beforeRead_();
+    if (beforeRead_ && readMayWait()) beforeRead_();
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;

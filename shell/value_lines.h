@@ -10,16 +10,16 @@
 namespace shell {
 
 struct ValueLine {
-    std::string_view text; // without its line end; valid until beforeRead next runs
+    std::string_view text; // without its line end; valid until the next call
     long number = 0;       // counted from 1 over every line, skipped ones included
     bool tooLong = false;  // longer than the buffer: text is its beginning only
 };
 
 class ValueLines {
   public:
-    // beforeRead runs before every read of the descriptor, which may wait for input: the
-    // caller sends what it has written so far, so that a slow stream is answered as it comes.
-    // Until it runs, the texts of the lines returned so far stay where they are.
+    // beforeRead runs before a read of the descriptor that may wait for input (none is there
+    // yet): the caller sends what it has written so far, so that a slow stream is answered as
+    // it comes. A file, or a pipe with input waiting in it, is read on without it.
     ValueLines(int fd, std::function<void()> beforeRead);
 
     // The next line that is not skipped; false at the end of the input (or on a read error,
@@ -29,6 +29,7 @@ class ValueLines {
 
   private:
     bool fill(); // false at the end of the input
+    bool readMayWait() const;
     bool nextLine(ValueLine& line);
 
     int fd_;

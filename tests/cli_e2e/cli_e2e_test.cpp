@@ -104,7 +104,8 @@ TEST(Command, ASlowStreamIsAnsweredAsItComes) {
 
 // A long stream gives the rows its values give one by one on the command line, byte for byte,
 // in their order among the lines that are no numbers: EMFs across type K's range and beyond it
-// (some refused), and temperatures.
+// at both ends, and temperatures up past the highest accepted, enough of them that they are
+// converted in several groups while the next are read.
 TEST(Command, AStreamGivesTheRowsOfItsValuesGivenOneByOne) {
     struct Run {
         const char* direction;
@@ -112,17 +113,18 @@ TEST(Command, AStreamGivesTheRowsOfItsValuesGivenOneByOne) {
         double step;
         const char* suffix;
     };
+    constexpr int values = 9000;
     for (const Run& r :
-         {Run{"--to-temperature", -7.3, 0.0631, "m"}, Run{"--from-temperature", -300, 1.77, ""}}) {
+         {Run{"--to-temperature", -14, 0.0085, "m"}, Run{"--from-temperature", -300, 0.197, ""}}) {
         std::vector<std::string> args = {"-t", "K", r.direction, "--format", "csv", "--no-header"};
         std::string stream;
         std::vector<std::size_t> badRows; // where a line that is no number is, among the rows
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < values; ++i) {
             char text[32];
             std::snprintf(text, sizeof text, "%.4f%s", r.first + r.step * i, r.suffix);
             args.emplace_back(text);
             stream += std::string(text) + "\n";
-            if (i % 97 == 13) {
+            if (i == 13 || i == 5000 || i == values - 1) {
                 badRows.push_back(static_cast<std::size_t>(i) + badRows.size() + 1);
                 stream += "abc\n";
             }
@@ -132,10 +134,11 @@ TEST(Command, AStreamGivesTheRowsOfItsValuesGivenOneByOne) {
         args.emplace_back("-");
         const CapturedRun streamed = runCommand("voltex", args, stream);
         std::vector<std::string> expected = linesOf(oneByOne.out);
-        ASSERT_EQ(expected.size(), 1000u) << r.direction << oneByOne.err;
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(values)) << r.direction;
         for (std::size_t row : badRows)
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(row), "abc,,,invalid");
         EXPECT_EQ(linesOf(streamed.out), expected) << r.direction;
+        EXPECT_NE(oneByOne.err, "") << r.direction << ": values refused at the ends";
         EXPECT_EQ(linesOf(streamed.err).size(), linesOf(oneByOne.err).size() + badRows.size());
         EXPECT_EQ(streamed.exit.exitCode, 1) << r.direction;
     }

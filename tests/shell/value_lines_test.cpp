@@ -58,7 +58,30 @@ TEST(ValueLines, LinesAcrossManyBufferFillsArriveWhole) {
     ASSERT_EQ(read.texts.size(), 30000u);
     for (int i = 0; i < 30000; i += 997)
         EXPECT_EQ(read.texts[static_cast<std::size_t>(i)], std::to_string(i * 7) + ".25");
-    EXPECT_GT(read.reads, 2); // the input came in several reads, each announced
+    EXPECT_EQ(read.reads, 0); // a file has its next bytes ready: no read of it waits
+}
+
+// A slow source: each line comes only after the reader has found the pipe empty and said so,
+// and the source ends after the third.
+TEST(ValueLines, TheCallerHearsBeforeAReadThatWaits) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ASSERT_EQ(::write(pipeEnds[1], "1\n", 2), 2);
+    int announced = 0;
+    ValueLines lines(pipeEnds[0], [&] {
+        ++announced;
+        const std::string next = std::to_string(announced + 1) + "\n";
+        if (announced < 3) {
+            ASSERT_EQ(::write(pipeEnds[1], next.data(), next.size()), 2);
+        } else {
+            ::close(pipeEnds[1]);
+        }
+    });
+    std::vector<std::string> texts;
+    for (ValueLine line; lines.next(line);) texts.emplace_back(line.text);
+    ::close(pipeEnds[0]);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(announced, 3);
 }
 
 // A line longer than the buffer is given once, marked, and the next line keeps its number.
