@@ -1,7 +1,8 @@
 // voltex -t K - on long streams of values into a file: type K temperatures, and EMFs with
 // --to-temperature, each beside the floor program reading and writing the same lines. Prints
-// the wall time and lines a second of each run, the ratio to the floor, and the peak memory of
-// voltex for a short and the long stream.
+// the wall time and lines a second of each run, the ratio to the floor, the processor time of
+// each (voltex converts a long stream on a second thread, so its processor time is more than
+// its wall time), and the peak memory of voltex for a short and the long stream.
 //
 // voltex_stream_bench [LINES] [FOLDER]: LINES (10,000,000 unless given) in files written to
 // FOLDER (a new folder under /tmp unless given), removed at the end.
@@ -42,8 +43,13 @@ void writeValues(const fs::path& file, long lines, double low, double high, int 
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0; // user and system time over all threads
     long peakKb = 0;
 };
+
+double secondsOf(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
 
 Run run(const std::vector<std::string>& argv, const fs::path& in, const fs::path& out) {
     const auto start = std::chrono::steady_clock::now();
@@ -67,7 +73,8 @@ Run run(const std::vector<std::string>& argv, const fs::path& in, const fs::path
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(argv[0] + " failed");
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double>(end - start).count(),
+            secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime), usage.ru_maxrss};
 }
 
 // The best of three runs: the machine's other work only ever adds time.
@@ -82,10 +89,12 @@ Run best(const std::vector<std::string>& argv, const fs::path& in, const fs::pat
 
 void report(const char* what, long lines, const Run& program, const Run& floor) {
     std::printf("%s: voltex %.3f s, %.2f M lines/s; floor %.3f s, %.2f M lines/s; "
-                "ratio %.2f; peak memory %ld kB\n",
+                "ratio %.2f; processor time %.3f s against %.3f s, ratio %.2f; "
+                "peak memory %ld kB\n",
                 what, program.seconds, static_cast<double>(lines) / program.seconds / 1e6,
                 floor.seconds, static_cast<double>(lines) / floor.seconds / 1e6,
-                program.seconds / floor.seconds, program.peakKb);
+                program.seconds / floor.seconds, program.cpuSeconds, floor.cpuSeconds,
+                program.cpuSeconds / floor.cpuSeconds, program.peakKb);
 }
 
 } // namespace
