@@ -8,8 +8,9 @@ namespace voltex {
 
 namespace {
 
-// Iterations run side by side: enough to keep the processor busy while each waits for its own
-// previous step, few enough that their work fits in what it looks ahead at.
+// Iterations run side by side, two in each pair of doubles: enough to keep the processor busy
+// while each waits for its own previous step, few enough that the ones that end early do not
+// wait long for the others.
 constexpr std::size_t sideBySide = 4;
 
 // The iteration's answer for x, with its sub-range check.

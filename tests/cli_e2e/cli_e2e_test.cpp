@@ -103,20 +103,29 @@ TEST(Command, ASlowStreamIsAnsweredAsItComes) {
 }
 
 // A long stream gives the rows its values give one by one on the command line, byte for byte,
-// in their order among the lines that are no numbers: EMFs across type K's range and beyond it
-// at both ends, and temperatures up past the highest accepted, enough of them that they are
-// converted in several groups while the next are read.
+// in their order among the lines that are no numbers: values across each range and beyond it
+// at both ends, enough of them that they are converted in several groups while the next are
+// read, in both directions, under both standards, with a reference junction, and ohmtrak's.
 TEST(Command, AStreamGivesTheRowsOfItsValuesGivenOneByOne) {
     struct Run {
-        const char* direction;
+        const char* program;
+        std::vector<std::string> options;
         double first;
         double step;
         const char* suffix;
     };
     constexpr int values = 9000;
-    for (const Run& r :
-         {Run{"--to-temperature", -14, 0.0085, "m"}, Run{"--from-temperature", -300, 0.197, ""}}) {
-        std::vector<std::string> args = {"-t", "K", r.direction, "--format", "csv", "--no-header"};
+    const Run runs[] = {
+        {"voltex", {"-t", "K", "--to-temperature"}, -14, 0.0085, "m"},
+        {"voltex", {"-t", "K", "--from-temperature"}, -300, 0.197, ""},
+        {"voltex", {"-t", "K", "--to-temperature", "--reference-junction", "23"}, -14, 0.0085, "m"},
+        {"voltex", {"-t", "N", "--to-temperature", "--standard", "its90"}, -6, 0.0067, "m"},
+        {"ohmtrak", {"--to-temperature"}, 0, 0.05, ""},
+    };
+    for (const Run& r : runs) {
+        std::vector<std::string> args = r.options;
+        for (const char* option : {"--format", "csv", "--no-header"}) args.emplace_back(option);
+        const std::size_t optionCount = args.size();
         std::string stream;
         std::vector<std::size_t> badRows; // where a line that is no number is, among the rows
         for (int i = 0; i < values; ++i) {
@@ -129,18 +138,20 @@ TEST(Command, AStreamGivesTheRowsOfItsValuesGivenOneByOne) {
                 stream += "abc\n";
             }
         }
-        const CapturedRun oneByOne = runCommand("voltex", args);
-        args.resize(6);
+        const std::string what = r.program + (" " + r.options.back());
+        const CapturedRun oneByOne = runCommand(r.program, args);
+        args.resize(optionCount);
         args.emplace_back("-");
-        const CapturedRun streamed = runCommand("voltex", args, stream);
+        const CapturedRun streamed = runCommand(r.program, args, stream);
         std::vector<std::string> expected = linesOf(oneByOne.out);
-        ASSERT_EQ(expected.size(), static_cast<std::size_t>(values)) << r.direction;
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(values)) << what << oneByOne.err;
         for (std::size_t row : badRows)
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(row), "abc,,,invalid");
-        EXPECT_EQ(linesOf(streamed.out), expected) << r.direction;
-        EXPECT_NE(oneByOne.err, "") << r.direction << ": values refused at the ends";
-        EXPECT_EQ(linesOf(streamed.err).size(), linesOf(oneByOne.err).size() + badRows.size());
-        EXPECT_EQ(streamed.exit.exitCode, 1) << r.direction;
+        EXPECT_EQ(linesOf(streamed.out), expected) << what;
+        EXPECT_NE(oneByOne.err, "") << what << ": values refused at the ends";
+        EXPECT_EQ(linesOf(streamed.err).size(), linesOf(oneByOne.err).size() + badRows.size())
+            << what;
+        EXPECT_EQ(streamed.exit.exitCode, 1) << what;
     }
 }
 
