@@ -1,5 +1,6 @@
 #include "platform/graphics/sdl_backend.h"
 
+#include "platform/graphics/display_errors.h"
 #include "platform/graphics/sdl_audio.h"
 #include "platform/graphics/sdl_keys.h"
 #include "platform/graphics/window_picture.h"
@@ -44,6 +45,10 @@ class SdlBackend : public GraphicsBackend {
         // The picture is drawn into the window's own surface: without a GL context in between,
         // which on a display without a graphics card costs some ten times as much per frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL's own wake-ups must not end the program as its window closes. Set before SDL
+        // starts: as it ends, it puts back the handler it found, and only then closes the
+        // connection whose refused wake-up is reported.
+        ignoreWakeUpsOfAClosedWindow();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display for the window");
         window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    windowWidth, windowHeight, SDL_WINDOW_RESIZABLE);
