@@ -1,5 +1,8 @@
 #include "testing/horolux/x_session.h"
 
+#include "testing/horolux/clock_rig.h"
+#include "testing/horolux/time_at.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -264,18 +267,43 @@ std::filesystem::path clockTimeFile(const std::filesystem::path& scratch) {
     return scratch / "faketime.rc";
 }
 
-// "hh:mm:ss" on 22 December 2026 in local time, as the programs see it.
-std::chrono::system_clock::time_point momentOf(const std::string& time) {
-    std::tm moment{};
-    moment.tm_year = 2026 - 1900;
-    moment.tm_mon = 11;
-    moment.tm_mday = 22;
-    moment.tm_isdst = -1;
-    if (std::sscanf(time.c_str(), "%d:%d:%d", &moment.tm_hour, &moment.tm_min, &moment.tm_sec) !=
-        3) {
+// "hh:mm:ss" on 22 December 2026.
+platform::ClockTime clockTimeOf(const std::string& time) {
+    int hour = 0, minute = 0, second = 0;
+    if (std::sscanf(time.c_str(), "%d:%d:%d", &hour, &minute, &second) != 3) {
         throw std::invalid_argument("not a time of day: " + time);
     }
+    return testing::at(hour, minute, second);
+}
+
+// A clock time in local time, as the programs see it.
+std::chrono::system_clock::time_point momentOf(const platform::ClockTime& t) {
+    std::tm moment{};
+    moment.tm_year = t.year - 1900;
+    moment.tm_mon = t.month - 1;
+    moment.tm_mday = t.day;
+    moment.tm_hour = t.hour;
+    moment.tm_min = t.minute;
+    moment.tm_sec = t.second;
+    moment.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&moment));
+}
+
+// Written beside and renamed, so the program never reads half a line.
+void writeClockFile(const std::filesystem::path& scratch, const char* text) {
+    const auto file = clockTimeFile(scratch);
+    const auto next = std::filesystem::path(file).concat(".new");
+    std::ofstream(next) << text;
+    std::filesystem::rename(next, file);
+}
+
+// The clock of a settableClockRun stands still at `time` (a date and time without an offset).
+void holdClockAt(const std::filesystem::path& scratch, const std::string& time) {
+    const platform::ClockTime t = clockTimeOf(time);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d\n", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    writeClockFile(scratch, text);
 }
 
 } // namespace
@@ -289,7 +317,7 @@ ProgramRun clockRun(const std::filesystem::path& program, const XSession& x,
 ProgramRun settableClockRun(const std::filesystem::path& program, const XSession& x,
                             const std::string& time, const std::filesystem::path& scratch,
                             const std::map<std::string, std::string>& extra) {
-    setClockTime(scratch, time);
+    holdClockAt(scratch, time);
     // FAKETIME itself would take the place of the file.
     if (std::getenv("FAKETIME")) throw std::runtime_error("FAKETIME is set for the tests");
     return clockRunWith(
@@ -299,14 +327,37 @@ ProgramRun settableClockRun(const std::filesystem::path& program, const XSession
 }
 
 void setClockTime(const std::filesystem::path& scratch, const std::string& time) {
-    const std::chrono::duration<double> offset = momentOf(time) - std::chrono::system_clock::now();
+    const std::chrono::duration<double> offset =
+        momentOf(clockTimeOf(time)) - std::chrono::system_clock::now();
     char text[64];
     std::snprintf(text, sizeof text, "%+.3f\n", offset.count());
-    // Written beside and renamed, so the program never reads half a line.
-    const auto file = clockTimeFile(scratch);
-    const auto next = std::filesystem::path(file).concat(".new");
-    std::ofstream(next) << text;
-    std::filesystem::rename(next, file);
+    writeClockFile(scratch, text);
+}
+
+bool waitForShown(const XSession& x, const std::string& window,
+                  const std::filesystem::path& scratch, int width,
+                  const std::function<bool(const testing::Picture&)>& seen,
+                  std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        const auto picture = screenshot(x, window, scratch);
+        if (picture && seen(unscaled(*picture, width, 200))) return true;
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+bool waitForFirstClockScreen(const XSession& x, const std::string& window,
+                             const std::filesystem::path& scratch, const std::string& time,
+                             std::chrono::milliseconds limit) {
+    testing::ClockRig rig(clockTimeOf(time));
+    rig.runUntil(0.5); // the first pass draws the time it found
+    const testing::Picture first =
+        testing::pictureOf(rig.graphics.framebuffer(), rig.graphics.palette());
+    return waitForShown(
+        x, window, scratch, first.width,
+        [&](const testing::Picture& shown) { return testing::differingPixels(shown, first) == 0; },
+        limit);
 }
 
 std::vector<std::string> fileLines(const std::filesystem::path& file) {

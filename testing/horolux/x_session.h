@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,17 +77,33 @@ ProgramRun clockRun(const std::filesystem::path& program, const XSession& x,
                     const std::string& time, const std::filesystem::path& scratch,
                     const std::map<std::string, std::string>& extra = {});
 
-// As clockRun, but the time of day is kept in <scratch>/faketime.rc as an offset from the real
-// time, which the program reads at every look at the clock, so that setClockTime can move it
-// while the program runs. A test starts the clock a little early, waits until the program is
-// up (however long that takes on a loaded machine) and then sets the moment it needs.
+// As clockRun, but the time of day is kept in <scratch>/faketime.rc, which the program reads at
+// every look at the clock, so that setClockTime can move it while the program runs. Until then
+// the clock stands still at `time`: the program's first look at it finds `time` however long
+// the start takes on a loaded machine. A window shows before the program first looks at its
+// clock, so a test waits for the first clock screen (waitForFirstClockScreen) and only then
+// sets the moment it needs.
 ProgramRun settableClockRun(const std::filesystem::path& program, const XSession& x,
                             const std::string& time, const std::filesystem::path& scratch,
                             const std::map<std::string, std::string>& extra = {});
 
 // Sets the clock of a settableClockRun with this scratch folder to "hh:mm:ss" on 22 December
-// 2026, from now on.
+// 2026, from now on; it runs from there.
 void setClockTime(const std::filesystem::path& scratch, const std::string& time);
+
+// Waits until the window, brought back to a screen of `width` x 200 pixels, passes `seen`;
+// false when `limit` passed first.
+bool waitForShown(const XSession& x, const std::string& window,
+                  const std::filesystem::path& scratch, int width,
+                  const std::function<bool(const testing::Picture&)>& seen,
+                  std::chrono::milliseconds limit);
+
+// Waits until the window of a settableClockRun whose clock stands at `time` shows the clock
+// screen as the clock draws it first at that moment: the program has looked at its clock and
+// drawn what it found. False when `limit` passed first.
+bool waitForFirstClockScreen(const XSession& x, const std::string& window,
+                             const std::filesystem::path& scratch, const std::string& time,
+                             std::chrono::milliseconds limit);
 
 // The lines of a text file (the music log), none when it does not exist.
 std::vector<std::string> fileLines(const std::filesystem::path& file);

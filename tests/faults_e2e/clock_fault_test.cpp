@@ -2,6 +2,7 @@
 // device, a music log that cannot be written, a help file that is missing, and signals.
 #include "testing/graphics/headless_graphics.h"
 #include "testing/headless.h"
+#include "testing/horolux/clock_rig.h"
 #include "testing/horolux/picture.h"
 #include "testing/horolux/x_session.h"
 #include "testing/pty/test_scratch_folder.h"
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace faults {
 namespace {
@@ -53,23 +55,34 @@ class ClockFault : public ::testing::Test {
   protected:
     void TearDown() override { program.reset(); }
 
-    // Starts the clock at 10:20:01 and waits for its window.
+    // Starts the clock at 10:20:01 and waits until its window shows it; the clock runs from
+    // there.
     void start(const fs::path& binary) {
-        program = std::make_unique<RunningProgram>(
-            horolux::e2e::clockRun(binary, x, "10:20:01", scratch, {{"SDL_AUDIODRIVER", "dummy"}}));
-        waitForWindow();
+        ASSERT_NO_FATAL_FAILURE(startStanding(binary, "10:20:01", {{"SDL_AUDIODRIVER", "dummy"}}));
+        horolux::e2e::setClockTime(scratch, "10:20:01");
     }
 
-    // Starts the clock at 11:59:42 and, once its window shows, sets it to 11:59:58: noon comes
-    // two seconds after the test goes on, however long the start took, and the clock is
-    // running then (a clock started after noon rightly strikes nothing).
+    // Starts the clock standing at 11:59:42 and, once its window shows that moment, sets it to
+    // 11:59:58: noon comes two seconds later to a clock that has looked at its time before,
+    // however long the start took (a clock started after noon rightly strikes nothing).
     void startBeforeNoon(const std::string& audioDriver,
                          std::map<std::string, std::string> environment = {}) {
         environment.emplace("SDL_AUDIODRIVER", audioDriver);
-        program = std::make_unique<RunningProgram>(
-            horolux::e2e::settableClockRun(HOROLUX_PROGRAM, x, "11:59:42", scratch, environment));
-        waitForWindow();
+        ASSERT_NO_FATAL_FAILURE(startStanding(HOROLUX_PROGRAM, "11:59:42", environment));
         horolux::e2e::setClockTime(scratch, "11:59:58");
+    }
+
+    // Starts `binary` with its clock standing at `time` and waits until the window shows the
+    // clock at that moment: the window alone shows before the program first looks at its clock.
+    void startStanding(const fs::path& binary, const std::string& time,
+                       const std::map<std::string, std::string>& environment) {
+        program = std::make_unique<RunningProgram>(
+            horolux::e2e::settableClockRun(binary, x, time, scratch, environment));
+        ASSERT_NO_FATAL_FAILURE(waitForWindow());
+        ASSERT_TRUE(horolux::e2e::waitForFirstClockScreen(x, window, scratch, time, screenLimit))
+            << "no clock at " << time << "; the program " << (program->running() ? "runs" : "ended")
+            << " and wrote:\n"
+            << e2e::readFile(scratch / "program.log");
     }
 
     void waitForWindow() {
@@ -86,17 +99,13 @@ class ClockFault : public ::testing::Test {
 
     // Waits until the window's top rows are (or are no longer) the given picture.
     bool waitForTop(const Picture& expected, bool shown, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        do {
-            const auto picture = horolux::e2e::screenshot(x, window, scratch);
-            if (picture) {
-                const Picture top =
-                    topRows(horolux::e2e::unscaled(*picture, expected.width, 200), 2);
-                if ((horolux::testing::differingPixels(top, expected) == 0) == shown) return true;
-            }
-            std::this_thread::sleep_for(100ms);
-        } while (std::chrono::steady_clock::now() < end);
-        return false;
+        return horolux::e2e::waitForShown(
+            x, window, scratch, expected.width,
+            [&](const Picture& screen) {
+                return (horolux::testing::differingPixels(topRows(screen, 2), expected) == 0) ==
+                       shown;
+            },
+            limit);
     }
 
     horolux::e2e::XSession x;
@@ -109,7 +118,8 @@ class ClockFault : public ::testing::Test {
 TEST_F(ClockFault, WindowClosedByTheWindowManagerEndsTheProgramCleanly) {
     ASSERT_NO_FATAL_FAILURE(start(HOROLUX_PROGRAM));
     ASSERT_TRUE(askWindowToClose(x.display(), window));
-    EXPECT_EQ(program->waitForExit(screenLimit), 0);
+    EXPECT_EQ(program->waitForExit(screenLimit), 0) << "the clock said:\n"
+                                                    << e2e::readFile(scratch / "program.log");
     EXPECT_FALSE(horolux::e2e::windowExists(x, window));
 }
 
@@ -150,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice,
                                            AudioCase{"AlsaWithoutACard", "alsa", 1}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// The clock screens from noon on, a second apart, as the clock shows them when it stood at
+// 11:59:42 and was set to 11:59:58 (startBeforeNoon): the window shows one of them once the
+// clock has run through noon and its strikes.
+std::vector<Picture> screensFromNoon(int seconds) {
+    horolux::testing::ClockRig rig(horolux::testing::at(11, 59, 42));
+    rig.setClockAt(0.5, horolux::testing::at(11, 59, 58));
+    for (int s = 0; s < seconds; ++s) rig.snapshotAt(3.0 + s); // half a second into 12:00:s
+    rig.runUntil(3.0 + seconds);
+    std::vector<Picture> screens;
+    for (std::size_t n = 0; n < static_cast<std::size_t>(seconds); ++n) {
+        screens.push_back(horolux::testing::pictureOf(rig.snapshot(n), rig.graphics.palette()));
+    }
+    return screens;
+}
+
 // A music log that cannot be written: one line on standard error, and the clock runs on (it
 // strikes noon and ends at Esc, which only a running loop sees).
 class UnusableMusicLog : public ClockFault, public ::testing::WithParamInterface<const char*> {};
@@ -161,8 +186,18 @@ TEST_P(UnusableMusicLog, IsReportedOnceAndTheClockRunsOn) {
     } else {
         fs::create_directories(log);
     }
+    // Seconds enough to cover the wait: the window shows a second from noon on within it.
+    const auto fromNoon = screensFromNoon(static_cast<int>(screenLimit / 1s) + 10);
     ASSERT_NO_FATAL_FAILURE(startBeforeNoon("dummy", {{"HOROLUX_MUSIC_LOG", log.string()}}));
-    std::this_thread::sleep_for(3s); // past the strikes of noon, each a line it cannot log
+    EXPECT_TRUE(horolux::e2e::waitForShown(
+        x, window, scratch, fromNoon[0].width,
+        [&](const Picture& shown) {
+            return std::any_of(fromNoon.begin(), fromNoon.end(), [&](const Picture& screen) {
+                return horolux::testing::differingPixels(shown, screen) == 0;
+            });
+        },
+        screenLimit))
+        << "the clock past the strikes of noon, each a tune it cannot log";
     horolux::e2e::pressKey(x, window, "Escape");
     EXPECT_EQ(program->waitForExit(screenLimit), 0) << "the clock's loop runs";
     const auto output = horolux::e2e::fileLines(scratch / "program.log");
@@ -187,11 +222,11 @@ class ClockOnHelpScreen : public ClockFault {
     // Started without its help file, F1 pressed: the help screen says "File not found" and
     // waits for a key with no time limit.
     void startOnHelpScreen() {
-        ASSERT_NO_FATAL_FAILURE(start(withoutHelpFile(scratch)));
         ASSERT_NE(std::count(notFound.rgb.begin(), notFound.rgb.end(), notFound.rgb[0]),
                   static_cast<std::ptrdiff_t>(notFound.rgb.size()))
             << "the expected rows show text";
-        ASSERT_FALSE(waitForTop(notFound, true, 1500ms)) << "not before F1";
+        // Not before F1: the start waits until the window shows the clock screen.
+        ASSERT_NO_FATAL_FAILURE(start(withoutHelpFile(scratch)));
         horolux::e2e::pressKey(x, window, "F1");
         ASSERT_TRUE(waitForTop(notFound, true, screenLimit))
             << "\"File not found\" on the help screen";

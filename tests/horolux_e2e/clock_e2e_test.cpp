@@ -45,11 +45,11 @@ class ClockOnDisplay : public ::testing::Test {
   protected:
     void TearDown() override { program_.reset(); }
 
-    // Starts the clock at `from` ("hh:mm:ss" on 22 December 2026), waits for its window and
-    // sets the clock to `time`: the test goes on at `time` however long the start took. `from`
-    // lies before `time` with nothing due in between, so that a start slower than the gap
-    // still finds nothing struck when the clock is set. Without `from` the clock starts at
-    // `time` and runs on through the start.
+    // Starts the clock standing at `from` ("hh:mm:ss" on 22 December 2026), waits until its
+    // window shows the clock at that moment and sets the clock to `time`: the test goes on at
+    // `time`, with a clock that has run since before it, however long the start took. Nothing
+    // falls due from `from` to `time`. Without `from` the clock starts at `time` and runs on
+    // through the start.
     void start(const std::string& time, const std::string& from = {}) {
         const std::filesystem::path& scratch = scratch_.path();
         program_ = std::make_unique<RunningProgram>(
@@ -60,7 +60,11 @@ class ClockOnDisplay : public ::testing::Test {
                             << " and wrote:\n"
                             << programOutput();
         window_ = *window;
-        if (!from.empty()) setClockTime(scratch, time);
+        if (from.empty()) return;
+        ASSERT_TRUE(waitForFirstClockScreen(x_, window_, scratch, from, screenLimit))
+            << "no clock at " << from << "; the program wrote:\n"
+            << programOutput();
+        setClockTime(scratch, time);
     }
 
     std::string programOutput() const { return ::e2e::readFile(scratch_.path() / "program.log"); }
@@ -76,23 +80,10 @@ class ClockOnDisplay : public ::testing::Test {
         return musicLog();
     }
 
-    // The window as the screen's own pixels, width x 200.
-    std::optional<Picture> shown(int width) {
-        const auto window = screenshot(x_, window_, scratch_.path());
-        if (!window) return std::nullopt;
-        return unscaled(*window, width, 200);
-    }
-
     // Waits until the window, as a width x 200 screen, passes `seen` (or `limit` passed).
     bool waitForShown(int width, const std::function<bool(const Picture&)>& seen,
                       std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        do {
-            const auto picture = shown(width);
-            if (picture && seen(*picture)) return true;
-            std::this_thread::sleep_for(100ms);
-        } while (std::chrono::steady_clock::now() < end);
-        return false;
+        return horolux::e2e::waitForShown(x_, window_, scratch_.path(), width, seen, limit);
     }
 
     // Waits until the window shows `expected` (a 320 or 640 x 200 screen).
@@ -136,7 +127,7 @@ class ClockOnDisplay : public ::testing::Test {
 };
 
 TEST_F(ClockOnDisplay, ShowsFaceTimeDateAndWordsAndQueuesTheHourChime) {
-    start("11:59:39", "11:59:25");
+    ASSERT_NO_FATAL_FAILURE(start("11:59:39", "11:59:25"));
     const auto tunes = waitForTunes(4, screenLimit);
     const std::vector<std::string> hourChime = {
         "11:59:41 mb ml t90 o1 l4 fagc.p6", "11:59:41 mb ml t90 o1 l4 fgaf.p6",
@@ -149,7 +140,7 @@ TEST_F(ClockOnDisplay, ShowsFaceTimeDateAndWordsAndQueuesTheHourChime) {
 }
 
 TEST_F(ClockOnDisplay, StrikesTwelveAtNoon) {
-    start("11:59:58", "11:59:42");
+    ASSERT_NO_FATAL_FAILURE(start("11:59:58", "11:59:42"));
     const auto tunes = waitForTunes(12, screenLimit);
     EXPECT_EQ(tunes, std::vector<std::string>(12, "12:00:00 mb ms t60 o1 l1 a"));
     std::this_thread::sleep_for(500ms);
@@ -157,7 +148,7 @@ TEST_F(ClockOnDisplay, StrikesTwelveAtNoon) {
 }
 
 TEST_F(ClockOnDisplay, HelpShowsAndAnyKeyReturnsToTheClock) {
-    start("10:20:01", "10:19:50");
+    ASSERT_NO_FATAL_FAILURE(start("10:20:01", "10:19:50"));
     ASSERT_GE(shownSecond(testing::at(10, 20, 1), 25), 1) << "the clock first";
     pressKey(x_, window_, "F1");
     EXPECT_TRUE(waitForScreen(helpScreen(), screenLimit))
@@ -189,7 +180,7 @@ Picture shellQuestionAfter(const char* keyName) {
 
 TEST_P(ShellKeyOnDisplay, EnterAloneReturnsToTheClock) {
     const Picture question = shellQuestionAfter(GetParam());
-    start("10:20:01", "10:19:50");
+    ASSERT_NO_FATAL_FAILURE(start("10:20:01", "10:19:50"));
     ASSERT_GE(shownSecond(testing::at(10, 20, 1), 25), 1) << "the clock first";
     pressKey(x_, window_, GetParam());
     EXPECT_TRUE(waitForShown(
@@ -210,7 +201,7 @@ class EndingKeyOnDisplay : public ClockOnDisplay,
                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EndingKeyOnDisplay, EndsTheProgramAndClosesTheWindow) {
-    start("10:20:01");
+    ASSERT_NO_FATAL_FAILURE(start("10:20:01"));
     ASSERT_TRUE(windowExists(x_, window_));
     pressKey(x_, window_, GetParam());
     EXPECT_EQ(program_->waitForExit(screenLimit), 0);
