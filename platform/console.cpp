@@ -116,14 +116,10 @@ void ConsoleServices::showCursor(bool visible) {
 
 void ConsoleServices::printText(std::string_view text) {
     beginOutput();
-    if (startsOnNextRow(text)) nextRow();
-    putChars(text);
-}
-
-bool ConsoleServices::startsOnNextRow(std::string_view text) const {
     const auto length = static_cast<int>(std::min<std::size_t>(text.size(), 1u << 30));
     const int room = surface_.columns() - cursor_.column + 1;
-    return length > room && length <= surface_.columns() && cursor_.column > 1;
+    if (length > room && length <= surface_.columns() && cursor_.column > 1) nextRow();
+    putChars(text);
 }
 
 void ConsoleServices::newLine() {

@@ -53,8 +53,6 @@ class ConsoleServices {
     // last column of a row leaves the cursor just past it, without scrolling, until the next
     // character or line end.
     void printText(std::string_view text);
-    // Whether printText would start the text on the next row.
-    bool startsOnNextRow(std::string_view text) const;
     void newLine(); // column 1 of the next row; below the last row the screen scrolls
     // Spaces up to the column; when the cursor is already past it, that column of the next row.
     void tabTo(int column);

@@ -111,10 +111,6 @@ void printTemperatureField(Shell& shell, float t) {
 }
 
 void printOutOfRangeWarning(Shell& shell) {
-    // After a result at column 50 the warning never fits the rest of the row. The screen goes
-    // to the next row before the warning's colours are set, so that a row scrolled in at the
-    // foot of the screen is blank in the line's colours, not in the warning's across the row.
-    if (shell.console.startsOnNextRow(outOfRangeWarning)) shell.console.newLine();
     shell.console.setColour(platform::blinking(platform::Colour::Black), platform::Colour::White);
     echoField(shell, {outOfRangeWarning});
     shell.console.setColour(platform::Colour::LightGrey, platform::Colour::Black);

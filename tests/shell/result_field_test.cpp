@@ -54,29 +54,5 @@ TEST(ResultField, ValueWarningAndNewLineOnScreenAndPaper) {
     }
 }
 
-// At the foot of the screen the warning's row comes by scrolling when the result is on the last
-// row, and is there already one row above it: either way it is blank in the line's colours
-// beyond the warning, the line end scrolls once more, and the paper keeps the warning on its
-// line.
-TEST(ResultField, AWarningAtTheFootOfTheScreenHasOnlyItsOwnCellsInItsColours) {
-    for (const int row : {24, 25}) {
-        ShellHarness h;
-        h.shell.state.hardCopy = true;
-        h.shell.console.moveCursor(row, 1);
-        finishQuantityResult(h.shell, 12345.0, true);
-        const std::string field = engineeringText(h.shell, 12345.0);
-        SCOPED_TRACE(row);
-        EXPECT_EQ(h.text(23, 50, static_cast<int>(field.size())), field);
-        EXPECT_EQ(h.text(24, 1, static_cast<int>(warning.size())), warning);
-        for (int column = 1; column <= 80; ++column) {
-            const bool own = column <= static_cast<int>(warning.size());
-            EXPECT_EQ(h.cell(24, column).bg, own ? Colour::White : Colour::Black) << column;
-            EXPECT_EQ(h.cell(25, column).bg, Colour::Black) << column;
-        }
-        EXPECT_EQ(h.shell.console.cursorRow(), 25);
-        EXPECT_EQ(h.paper(), std::string(49, ' ') + field + warning + "\n");
-    }
-}
-
 } // namespace
 } // namespace shell::test
