@@ -25,11 +25,6 @@ constexpr int setNameWidth = 27; // up to the panel's right edge
 constexpr int setValuesRow = 20;
 constexpr int setValuesColumn = 12;
 
-// The number, a space and the unit, as every drawing of row 17 shows it.
-std::string nominalField(const PrtModel& model) {
-    return nominalText(model) + " " + std::string(texts::ohm);
-}
-
 } // namespace
 
 void drawTitleBanner(shell::Shell& shell) {
@@ -46,12 +41,12 @@ void drawTitleBanner(shell::Shell& shell) {
 
 void drawProgramStatus(shell::Shell& shell, const PrtModel& model) {
     shell.console.moveCursor(nominalRow, setNameColumn);
-    shell.console.printText(nominalField(model));
+    shell.console.printText(nominalText(model) + " " + std::string(texts::ohm));
     if (!isOwnSet(model.coefficients)) showSetStatus(shell, model);
 }
 
 void showNewNominal(shell::Shell& shell, const PrtModel& model) {
-    shell::redrawStatusLine(shell, nominalRow, nominalField(model));
+    shell::redrawStatusLine(shell, nominalRow, nominalText(model) + std::string(texts::ohm));
 }
 
 void showSetStatus(shell::Shell& shell, const PrtModel& model) {

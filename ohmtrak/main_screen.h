@@ -10,7 +10,7 @@ namespace ohmtrak {
 void drawTitleBanner(shell::Shell& shell);
 void drawProgramStatus(shell::Shell& shell, const PrtModel& model);
 
-// Rewrites the nominal resistance in place, as the main screen draws it.
+// Rewrites the nominal resistance in place, written straight after it with no space.
 void showNewNominal(shell::Shell& shell, const PrtModel& model);
 // Rewrites rows 18 and 20 in place.
 void showSetStatus(shell::Shell& shell, const PrtModel& model);

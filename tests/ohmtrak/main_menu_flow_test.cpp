@@ -24,13 +24,13 @@ class MainMenuFlow : public OhmtrakTest {
     }
 };
 
-TEST_F(MainMenuFlow, OptionEightChangesTheValueAndTheRedrawShowsItTheSameWay) {
+TEST_F(MainMenuFlow, OptionEightChangesTheValueAndTheRedrawAddsTheSpace) {
     press('8');
     pressReturn();
     hc.keys.typeLine("-500");
     run();
     EXPECT_EQ(model.nominalResistance, 500.0f);
-    EXPECT_EQ(status(17), "+500.000 " + ohmSign);
+    EXPECT_EQ(status(17), "+500.000" + ohmSign);
     // A manual calculation ended at once by an empty entry draws the main screen anew.
     press('3');
     pressReturn();

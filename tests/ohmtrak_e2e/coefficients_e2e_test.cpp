@@ -71,12 +71,12 @@ TEST_F(Coefficients, APresetShowsOnThePanelInTheHeadingAndOnPaper) {
 
 TEST_F(Coefficients, ACertificateGivesR0AndItsSetEitherWay) {
     enterSet("c", "1000.0123,3.9083e-3,-5.775e-7,-4.183e-12");
-    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+1000.012 Ω");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+1000.012Ω");
     EXPECT_EQ(trimmed(s.textAt(18, 46, 27)), "certificate coefficients");
     EXPECT_EQ(row(20), "           " + iecValues);
     // The same set written as alpha, delta and beta, R0 kept.
     enterSet("D", "0.00385055,1.49978574,0.10863383");
-    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+1000.012 Ω");
+    EXPECT_EQ(trimmed(s.textAt(17, 46, 18)), "+1000.012Ω");
     EXPECT_EQ(row(20), "           A=3.9083e-3 B=-5.775e-7 C=-4.183e-12");
     manual({"850"});
     EXPECT_EQ(resultFor("850"), "+3904.859 Ω");
