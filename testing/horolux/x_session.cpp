@@ -61,12 +61,14 @@ XSession::XSession() {
     pid_ = ::fork();
     if (pid_ == 0) {
         ::close(fds[0]);
-        // Xvfb reports the display numbers it tried and found taken: not worth showing.
+        // Xvfb reports the display numbers it tried and found taken: not worth showing. Without
+        // -noreset it starts afresh each time its last client leaves (an xdotool or xwd run, a
+        // program that ended), and a program connecting just then finds no display.
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 2);
         const std::string fd = std::to_string(fds[1]);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp", static_cast<char*>(nullptr));
+                 "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
