@@ -5,7 +5,6 @@
 #include "shell/value_groups.h"
 #include "shell/value_lines.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -67,14 +66,22 @@ class Batch {
                      static_cast<int>(why.size()), why.data());
     }
 
+    // A row for what gives no result (the text as given in the input column), named on
+    // standard error.
+    void refuse(std::string_view rowText, const char* where, long number, std::string_view text,
+                std::string_view why) {
+        rows_.textRow(rowText);
+        report(where, number, text, why);
+    }
+
     void writeConversion(const BatchConversion& conversion, const char* where, long number,
                          std::string_view text) {
         if (conversion.status != BatchStatus::Invalid) {
             rows_.row(conversion);
             return;
         }
-        rows_.textRow(text); // as given: "1e300" rather than the infinity it became
-        report(where, number, text, converter_.refusalText());
+        // As given: "1e300" rather than the infinity it became.
+        refuse(text, where, number, text, converter_.refusalText());
     }
 
     void convertValue(double x, const char* where, long number, std::string_view text) {
@@ -85,8 +92,7 @@ class Batch {
     void refuseLine(ValueGroups& waiting, std::string_view rowText, long number,
                     std::string_view text, std::string_view why) {
         waiting.drain();
-        rows_.textRow(rowText);
-        report("line", number, text, why);
+        refuse(rowText, "line", number, text, why);
     }
 
     void convertLine(ValueGroups& waiting, std::string_view text, long number) {
@@ -101,8 +107,7 @@ class Batch {
     void convertText(std::string_view text, const char* where, long number) {
         const CommandNumber parsed = parseCommandNumber(text, converter_.exaSuffix());
         if (parsed.fault != NumberFault::None) {
-            rows_.textRow(text);
-            report(where, number, text, numberFaultText(parsed.fault));
+            refuse(text, where, number, text, numberFaultText(parsed.fault));
             return;
         }
         convertValue(parsed.value, where, number, text);
