@@ -9,10 +9,6 @@ ValueGroups::ValueGroups(const BatchConverter& converter, Writer writer)
     : converter_(converter), writer_(std::move(writer)), filling_(std::make_unique<Group>()),
       converting_(std::make_unique<Group>()), converted_(std::make_unique<Group>()) {}
 
-ValueGroups::~ValueGroups() {
-    if (worker_) worker_->wait(); // nothing converts into a group that is gone
-}
-
 void ValueGroups::add(double x, long number, std::string_view text) {
     Group& group = *filling_;
     group.values[group.count] = x;
@@ -31,12 +27,8 @@ void ValueGroups::drain() {
 }
 
 // The full group goes to the worker once it has converted the one before, whose rows are then
-// written while the worker goes on.
+// written while the worker goes on. Without a worker the group is converted here.
 void ValueGroups::handOn() {
-    if (converting_->count > 0) worker_->wait();
-    std::swap(converting_, converted_);
-    std::swap(filling_, converting_);
-    Group& group = *converting_;
     if (!worker_ && !noWorker_) {
         try {
             worker_ = std::make_unique<ConversionWorker>(converter_);
@@ -45,12 +37,13 @@ void ValueGroups::handOn() {
         }
     }
     if (noWorker_) {
-        write(*converted_);
-        converter_.convertAll(group.values, group.conversions);
-        write(group);
+        drain();
         return;
     }
-    worker_->start(group.values, group.conversions);
+    if (converting_->count > 0) worker_->wait();
+    std::swap(converting_, converted_);
+    std::swap(filling_, converting_);
+    worker_->start(converting_->values, converting_->conversions);
     write(*converted_);
 }
 

@@ -24,7 +24,6 @@ class ValueGroups {
   public:
     using Writer = std::function<void(const BatchConversion&, const GroupedLine&)>;
     ValueGroups(const BatchConverter& converter, Writer writer);
-    ~ValueGroups();
     ValueGroups(const ValueGroups&) = delete;
     ValueGroups& operator=(const ValueGroups&) = delete;
 
@@ -51,10 +50,12 @@ class ValueGroups {
     const BatchConverter& converter_;
     Writer writer_;
     std::unique_ptr<Group> filling_;
-    std::unique_ptr<Group> converting_;        // with the worker, when converting_->count > 0
-    std::unique_ptr<Group> converted_;         // being written while the worker converts the next
-    std::unique_ptr<ConversionWorker> worker_; // started with the first full group
-    bool noWorker_ = false;                    // none could be started: groups convert here
+    std::unique_ptr<Group> converting_; // with the worker, when converting_->count > 0
+    std::unique_ptr<Group> converted_;  // being written while the worker converts the next
+    // Started with the first full group. Declared after the groups, so that it ends (waiting
+    // for the group in hand) before they go.
+    std::unique_ptr<ConversionWorker> worker_;
+    bool noWorker_ = false; // none could be started: groups convert here
 };
 
 } // namespace shell
