@@ -42,9 +42,7 @@ InverseResult temperatureFromEmf(const ThermocoupleType& type, EmfLimits limits,
 void temperaturesFromEmfs(const ThermocoupleType& type, EmfLimits limits,
                           std::span<const double> xs, std::span<InverseResult> results) {
     const double slope = inverseSlope(type, limits);
-    const auto forward = [&type](float t) __attribute__((always_inline)) {
-        return emfFromTemperature(type, t);
-    };
+    const auto forward = [&type](float t) { return emfFromTemperature(type, t); };
     const auto correction = [slope](auto error) { return slope * error; };
     const auto forwardPair = [&type](shell::DoublePair t) { return emfsFromTemperatures(type, t); };
     std::size_t i = 0;
